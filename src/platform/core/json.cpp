@@ -97,7 +97,8 @@ bool Json::Read(std::int64_t& out) const {
     constexpr double Largest = 9.2e18;
     const Node& value = NodeOf(node);
     if (value.is_number_unsigned()) {
-        out = static_cast<std::int64_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), INT64_MAX));
+        out = static_cast<std::int64_t>(
+            std::min<std::uint64_t>(value.get<std::uint64_t>(), INT64_MAX));
     } else if (value.is_number_integer()) {
         out = value.get<std::int64_t>();
     } else if (value.is_number_float()) {
