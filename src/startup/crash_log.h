@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The run log: a small text file about this run, from which the next run learns whether this one
+/// ended badly. No failure leaves it; a line that cannot be written is lost.
+namespace CrashLog {
+
+/// Reads the previous run's log, starts this run's, and listens to the engine. Before any scene.
+void Init();
+
+/// Appends a line, unless the run has used up its lines. Any thread.
+void Write(std::string_view text);
+/// Appends a milestone.
+void Mark(std::string_view milestone);
+/// Marks the run as healthy. Without this, the next run takes it for crashed.
+void Ok();
+/// For the host, as it begins to draw a frame: marks the first three.
+void OnRender(int cameras);
+
+/// Safe mode lowers the graphics. It lasts from run to run.
+bool Safe();
+void SetSafe(bool on);
+
+std::string LogPath();
+/// The whole log of the previous run; empty when there was none.
+const std::string& Previous();
+bool PrevCrashed();
+
+}  // namespace CrashLog
