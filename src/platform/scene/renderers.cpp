@@ -1,0 +1,46 @@
+#include "platform/scene/renderers.h"
+
+#include "platform/core/lists.h"
+
+void MeshRenderer::CopyTo(Object& copy) const {
+    copy.Add<MeshRenderer>(mesh, material)->castShadows = castShadows;
+}
+
+void MeshRenderer::SetMesh(MeshPtr next) {
+    mesh = std::move(next);
+    box.Forget();
+}
+
+Matrix SkinnedMeshRenderer::SkinMatrix(std::size_t bone) const {
+    if (bone >= bones.size() || !bones[bone]) return object->LocalToWorld();
+    return bones[bone]->LocalToWorld() * mesh->bindPoses[bone];
+}
+
+std::vector<Vec3> SkinnedMeshRenderer::Bake() const {
+    std::vector<Matrix> matrices;
+    for (std::size_t bone = 0; bone < mesh->bindPoses.size(); ++bone) {
+        matrices.push_back(SkinMatrix(bone));
+    }
+
+    std::vector<Vec3> baked(mesh->skin.size());
+    for (std::size_t vertex = 0; vertex < baked.size(); ++vertex) {
+        const BoneWeights& skin = mesh->skin[vertex];
+        for (std::size_t i = 0; i < skin.bones.size(); ++i) {
+            baked[vertex] += matrices[skin.bones[i]].Point(mesh->positions[vertex]) * skin.weights[i];
+        }
+    }
+    return baked;
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    const Bounds reach{mesh->bounds.center, Vec3::One * mesh->bounds.extents.Length()};
+    return reach.Transformed(SkinMatrix(std::max(IndexIn(bones, rootBone), 0)));
+}
+
+void TextMesh::CopyTo(Object& copy) const {
+    TextMesh* twin = copy.Add<TextMesh>();
+    twin->text = text;
+    twin->size = size;
+    twin->color = color;
+    twin->bold = bold;
+}
