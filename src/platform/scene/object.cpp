@@ -73,7 +73,8 @@ void Object::AttachTo(Object* next) {
     SetParent(next);
     SetRotation(rotation);
     SetLocalPosition(local.origin);
-    SetLocalScale({Dot(local.x, localRotation * Vec3::Right), Dot(local.y, localRotation * Vec3::Up),
+    SetLocalScale({Dot(local.x, localRotation * Vec3::Right),
+                   Dot(local.y, localRotation * Vec3::Up),
                    Dot(local.z, localRotation * Vec3::Forward)});
 }
 

@@ -20,7 +20,8 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 }
 
 void ForEachHit(const Ray& ray, float radius, float length, Triggers triggers, auto visit) {
-    const Bounds swept = Bounds{ray.At(length / 2), Abs(ray.direction) * (length / 2)}.Grown(radius);
+    const Bounds swept =
+        Bounds{ray.At(length / 2), Abs(ray.direction) * (length / 2)}.Grown(radius);
     for (Collider* collider : Collider::AllRunning()) {
         if (collider->IsTrigger() && triggers == Triggers::Ignore) continue;
         if (!Overlap(swept, collider->WorldBounds())) continue;

@@ -26,7 +26,8 @@ std::vector<Vec3> SkinnedMeshRenderer::Bake() const {
     for (std::size_t vertex = 0; vertex < baked.size(); ++vertex) {
         const BoneWeights& skin = mesh->skin[vertex];
         for (std::size_t i = 0; i < skin.bones.size(); ++i) {
-            baked[vertex] += matrices[skin.bones[i]].Point(mesh->positions[vertex]) * skin.weights[i];
+            baked[vertex] +=
+                matrices[skin.bones[i]].Point(mesh->positions[vertex]) * skin.weights[i];
         }
     }
     return baked;
