@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/canvas/draw_list.h"
+#include "platform/device/screenshot.h"
+
+/// What one frame asked of the graphics driver, over all its passes.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the open scene and the interface over it, at the size of `Screen`, and changes neither.
+/// One OpenGL ES 3 context must be current for as long as it lives. Main thread only.
+class Renderer {
+public:
+    enum class Output {
+        Window,  ///< The context's own surface, which needs no depth buffer.
+        Memory,  ///< A picture of its own, whatever the size of the context's surface.
+    };
+
+    explicit Renderer(Output output);
+    ~Renderer();
+
+    /// Every running camera in its order, then the interface. The driver may still be at work when
+    /// this returns.
+    DrawStats Draw(const DrawList& interface);
+    /// Waits until the driver has drawn the frame.
+    void Finish() const;
+    /// The last frame. Read a window's before presenting it.
+    Screenshot ReadPixels() const;
+
+private:
+    class Passes;
+
+    std::unique_ptr<Passes> passes;
+};
