@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -33,6 +34,11 @@ float DeltaAngle(float from, float to);
 int RoundToInt(double v);
 int FloorToInt(double v);
 int CeilToInt(double v);
+
+/// a + b, or the nearest end of int when that lies outside it.
+constexpr int SaturatingAdd(int a, int b) {
+    return static_cast<int>(std::clamp<long long>(0LL + a + b, INT_MIN, INT_MAX));
+}
 
 /// The entry at index, or the nearest end of the table when the index lies outside it.
 constexpr decltype(auto) ClampedAt(const auto& table, int index) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 #include "platform/core/math.h"
 
@@ -24,6 +25,13 @@ private:
 
     std::uint64_t state;
 };
+
+/// Folds an ASCII text into a seed: seed * 31 + character for each, wrapping at 32 bits.
+constexpr int SeedFromText(int start, std::string_view text) {
+    auto seed = static_cast<std::uint32_t>(start);
+    for (const unsigned char character : text) seed = seed * 31 + character;
+    return static_cast<int>(seed);
+}
 
 /// The game's shared generator, seeded by the system unless `Seed` is called. Main thread only.
 namespace Random {
