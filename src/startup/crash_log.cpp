@@ -10,6 +10,7 @@
 #include "platform/device/files.h"
 #include "platform/device/screen.h"
 #include "platform/device/storage.h"
+#include "platform/scene/scene.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ void CrashLog::Init() {
     const std::optional<std::string> last = Files::Read(LogPath());
     previous = last.value_or("");
     prevCrashed = last && !Contains(*last, HealthyMarker);
-    lines = frames = 0;
     std::ignore = Files::Write(LogPath(), Header());
 
     Log::Listen(OnLog);
+    Scene::Loaded.Connect([](const std::string& name) { Mark("Đã tải cảnh " + name); });
 }
 
 void CrashLog::Write(std::string_view text) {

@@ -19,8 +19,8 @@ void Renderer::Finish() const {
     glFinish();
 }
 
-Screenshot Renderer::ReadPixels() const {
-    Screenshot shot{Screen::Width(), Screen::Height()};
+Texture Renderer::ReadPixels() const {
+    Texture shot{Screen::Width(), Screen::Height()};
     shot.pixels.resize(shot.width * shot.height);
     glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
     return shot;

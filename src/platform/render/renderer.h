@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/canvas/draw_list.h"
-#include "platform/device/screenshot.h"
+#include "platform/scene/texture.h"
 
 /// What one frame asked of the graphics driver, over all its passes.
 struct DrawStats {
@@ -29,7 +29,7 @@ public:
     /// Waits until the driver has drawn the frame.
     void Finish() const;
     /// The last frame. Read a window's before presenting it.
-    Screenshot ReadPixels() const;
+    Texture ReadPixels() const;
 
 private:
     class Passes;

@@ -1,0 +1,77 @@
+#include "startup/crash_log.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/device/files.h"
+#include "support/temp_data.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr std::size_t HeaderLines = 4;
+
+struct RunLog : Test {
+    static std::vector<std::string> Lines() { return Files::ReadLines(CrashLog::LogPath()); }
+
+    TempData data;
+};
+
+TEST_F(RunLog, APreviousLogWithoutTheMarkerIsACrash) {
+    CrashLog::Init();
+    EXPECT_FALSE(CrashLog::PrevCrashed());
+    EXPECT_EQ(CrashLog::Previous(), "");
+
+    const std::pair<const char*, bool> cases[] = {
+        {"", true}, {"· Game: xong\n", true}, {"a [OK] b\n[Error] later\n", false}};
+    for (const auto& [log, crashed] : cases) {
+        ASSERT_TRUE(Files::Write(CrashLog::LogPath(), log));
+        CrashLog::Init();
+        EXPECT_EQ(CrashLog::PrevCrashed(), crashed) << log;
+        EXPECT_EQ(CrashLog::Previous(), log);
+    }
+}
+
+TEST_F(RunLog, HoldsTheHeaderMarksAndErrorsButNoWarnings) {
+    setenv("TZ", "Asia/Ho_Chi_Minh", true);
+    Clock::Set(DateTime::Parse("2026-03-04T01:02:03Z").value());
+    CrashLog::SetSafe(true);
+    CrashLog::Init();
+    for (int frame = 0; frame < 5; ++frame) CrashLog::OnRender(2);
+    Log::Warning("harmless");
+    CrashLog::Ok();
+    Log::Error("broken");
+
+    std::vector<std::string> lines = Lines();
+    ASSERT_GT(lines.size(), 10u) << "the error has a stack";
+    lines.resize(10);
+    EXPECT_THAT(
+        lines,
+        ElementsAre(StartsWith("Bắt đầu 04/03 08:02:03 · bản "),
+                    MatchesRegex("Máy: .+ · Android/iOS: .+"), MatchesRegex("Đồ họa: .+ · .+"),
+                    MatchesRegex("RAM: [0-9]+ MB · Màn hình 540x960"), "CHẾ ĐỘ AN TOÀN",
+                    "08:02:03 · Bắt đầu vẽ khung hình 1 (2 camera)", _,
+                    "08:02:03 · Bắt đầu vẽ khung hình 3 (2 camera)",
+                    "08:02:03 [OK] Game chạy ổn định", "08:02:03 [Error] broken"));
+}
+
+TEST_F(RunLog, TakesExactly301LinesFromAnyThreadsAndThenNotEvenTheMarker) {
+    CrashLog::Init();
+    const auto flood = [] {
+        for (int i = 0; i < 200; ++i) CrashLog::Mark("x");
+    };
+    std::thread other(flood);
+    flood();
+    other.join();
+    CrashLog::Ok();
+    EXPECT_EQ(Lines().size(), HeaderLines + 301);
+
+    CrashLog::Init();
+    EXPECT_TRUE(CrashLog::PrevCrashed());
+}
+
+}  // namespace
