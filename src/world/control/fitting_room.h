@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+class Agent;
+class Camera;
+class Chibi;
+class MeshRenderer;
+
+/// A second camera that sees the player alone: on a pedestal above the wardrobe's sheet, or over
+/// the scene for the share picture. It also knows what could block the follow camera.
+class FittingRoom : public Component {
+public:
+    static inline Ref<FittingRoom> I;
+
+    /// The layer that only its camera needs to draw.
+    static constexpr int Layer = 31;
+
+    enum class Mode { Off, Fitting, Share };
+
+    void OnCreate() override { I = this; }
+
+    /// Once a frame, from player control, after the follow camera is placed.
+    void Tick(Camera& main, Agent& player, float sheetTopFrac);
+
+    /// How far it is from the head towards the camera before something tall or overhead.
+    float ClearDistance(Vec3 head, Vec3 camPos);
+
+    /// The share card sets `Share` while it takes its picture; the close-up needs no setting.
+    Mode mode = Mode::Off;
+
+private:
+    void Ensure(const Camera& main);
+    void FrameForShare(Camera& main, Vec3 middle, float height);
+    void FrameCloseUp(Camera& main, Vec3 middle, float height, float sheetTopFrac);
+    void TurnOff(Camera& main, Agent& player);
+    void SetLayer(Agent& player, int layer);
+    void SetOverlay(Camera& main, bool on);
+    void Scan();
+
+    Ref<Camera> fit;
+    Ref<Object> pedestal;
+    bool layered = false;
+    Ref<Chibi> layeredFor;
+    std::optional<std::vector<Ref<MeshRenderer>>> overhead;
+};

@@ -1,0 +1,358 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "catalog/net_look.h"
+#include "character/look.h"
+#include "platform/core/random.h"
+#include "platform/scene/material.h"
+#include "world/agent.h"
+#include "world/fixtures.h"
+#include "world/presenter.h"
+#include "world/studio.h"
+
+class LineRenderer;
+class Vehicle;
+
+enum class Seat { Own, Buddy };
+
+/// How the player comes to a venue. All but `Walk` put the player at its spawn; `Start` is silent.
+enum class Arrival { Start, Teleport, Walk };
+
+/// Somebody to bring into the world.
+struct Newcomer {
+    std::string name;
+    Vec3 position;
+    Look look;
+    float muscle = 0;
+    float speed = 3;
+    bool remote = false;
+};
+
+/// The gyms and the street with everybody in them. Each section is one source file.
+class World : public Component {
+public:
+    static inline Ref<World> I;
+
+    // Set-up, and what every topic uses (world.cpp)
+
+    void OnCreate() override;
+    void OnBegin() override;
+    /// Shows the machines that the player's upgrades have bought, and hides the others.
+    void ApplyUpgrades();
+
+    /// Runs the action after that much engine time, once started.
+    static Routine Later(float seconds, Action action);
+    static auto Pick(const auto& list) { return Random::Pick(list); }
+    /// The owner's name for it, if it has one.
+    static std::string VenueName(const Venue& v);
+    Venue* FindVenue(std::string_view id) const;
+    /// Takes the character off its machine and out of its class, and the player also out of any
+    /// queue, pool or sauna.
+    void LeaveAll(Agent& a);
+
+    MaterialPtr baseMaterial;
+    int botCount = 14;
+
+    /// In order of tier.
+    std::vector<Ref<Venue>> venues;
+    Ref<Venue> venue;
+    /// Of the whole scene, hidden machines included.
+    std::vector<Ref<Machine>> allMachines;
+    std::vector<Ref<Studio>> allStudios;
+    std::vector<Ref<Agent>> allBots;
+    /// Of the current venue. The bots are the first of the pool.
+    std::vector<Ref<Machine>> machines;
+    std::vector<Ref<Studio>> studios;
+    std::vector<Ref<Agent>> bots;
+    Ref<Agent> player;
+    Ref<Agent> pt;
+
+    // The frame (frame.cpp)
+
+    void Tick() override;
+
+    // Venues and the way between them (travel.cpp)
+
+    void Travel(Venue& v, Arrival arrival);
+    /// A paid jump. False when the player cannot pay.
+    bool Teleport(Venue& v);
+    void UseElevator(const Interactable& elevator);
+    /// Null on the street.
+    Venue* VenueAt(Vec3 p) const;
+
+    bool onStreet = false;
+
+    // Seats (seating.cpp)
+
+    /// Seats the character, taking it off any other machine and unseating whoever was there.
+    void Occupy(Agent& e, Machine& m, Seat seat = Seat::Own);
+    /// A buddy who stays behind becomes the occupant.
+    void Leave(Agent& e);
+
+    /// The player's workout: when it began, its last rep, and what it has come to.
+    float sitAt = 0;
+    float lastTap = 0;
+    int sessionReps = 0;
+    float sessionKg = 0;
+
+    // The crowd and the trainer (crowd.cpp, trainer.cpp)
+
+    /// Thins the crowd by the number of real players who share the room.
+    void AdjustBots(int realOthers);
+    int BotTarget(const Venue& v) const;
+    /// A house rule of the current venue: "pay", "rps", "arm" or "strict".
+    bool Rule(std::string_view rule) const;
+    /// Sends the trainer to see about whoever sits there. False while the trainer is busy.
+    bool CallPT(Machine& m, Agent& victim, Agent* caller);
+    /// Walkable if any of a few tries is.
+    static Vec3 RandomPoint(const Bounds& box);
+
+    // Contests for a machine (contests.cpp)
+
+    /// The player wants a machine that somebody holds.
+    void AttackSheet(Machine& m);
+    /// A bot wants the player's.
+    void RequestSheet(Agent& b, Machine& m);
+    void CancelQueue();
+
+    Ref<Machine> queueMachine;
+
+    // Meeting people (people.cpp, flex.cpp)
+
+    void AgentSheet(Agent& b);
+    void TalkKeeper(Agent& keeper);
+    /// A silent flex, one made together with somebody, needs no rest and offers no picture.
+    void PlayerFlex(bool silent = false);
+
+    // Group classes (classes.cpp)
+
+    /// Null in a venue without studios.
+    Studio* NextClass() const;
+    /// False when the class is full.
+    bool JoinClass(Agent& a, Studio& s);
+    void LeaveClass(Agent& a);
+    void PlayerJoin(Studio& s);
+
+    // Characters and their looks (avatars.cpp, looks.cpp)
+
+    Agent& Spawn(const Newcomer& who);
+    Agent& SpawnRemote(const std::string& name, Vec3 position, const NetLook& look);
+    void RebuildRemote(Agent& a, const NetLook& look);
+    void DespawnRemote(Agent* a);
+    /// After any change of what the player wears.
+    void RebuildPlayer();
+    void TryOn(const std::vector<std::string>& ids);
+    void ClearTryOn();
+    static void SetPet(Agent& a, const std::string& petId);
+
+    Look PlayerLook() const;
+    static Look BotLook(int index);
+    static Look RemoteLook(const NetLook& look);
+    static void ApplyItem(Look& look, const CosItem& item);
+
+    /// At most one cosmetic for each slot.
+    std::vector<std::string> tryOn;
+
+    // Pool and sauna (leisure.cpp)
+
+    void Swim(Interactable& pool);
+    void Sauna(Interactable& sauna);
+    /// Ends it early, without its reward.
+    void StopLeisure();
+    /// In the water or the steam, not merely on the way there.
+    bool InLeisure() const { return leisure.exit.has_value(); }
+
+    // The walking guide (street/guide.cpp)
+
+    void GuideTo(Venue& v);
+    void GuideToShop(int shop);
+    void ResumeGuide();
+    void StopGuide();
+    bool Guiding() const { return guide.name.has_value(); }
+
+    // Street life (street/street_life.cpp, street/traffic.cpp, street/filmers.cpp)
+
+    std::vector<Ref<Vehicle>> vehicles;
+    /// By shop; null where a shop has none.
+    std::vector<Ref<Agent>> keepers;
+    std::vector<Ref<Agent>> walkers;
+    std::vector<Ref<Agent>> tiktokers;
+
+private:
+    // world.cpp
+    Venue& StartVenue() const;
+    void SpawnPlayer(Vec3 at);
+    void ListenToGame();
+    void SpawnBots(Vec3 at);
+    void SpawnStaff(const Venue& start);
+    void InitStreet();
+    void ListMachines();
+    /// Says the line after a while, if the speaker is still there.
+    void SayLater(Agent& speaker, float delay, std::string line);
+    /// The active bots within reach of the player who look up from what they are doing.
+    std::vector<Agent*> Onlookers(float reach) const;
+
+    // frame.cpp
+    void MarkHealth();
+    void HandOverQueuedMachine();
+    void CountCrowdReps(float dt);
+    void CheckMembership(float dt);
+    void StreetTick(float dt);
+
+    struct Health {
+        int frameN = 0;
+        float okTimer = 0;
+        bool okMarked = false;
+    } health;
+    float passCheck = 0;
+
+    // travel.cpp
+    void ResetCrowd();
+    void SeatCrowd();
+    void TrackZones();
+    void BlockEntry(Venue& at);
+    void RideElevator(std::string_view target);
+    static void ApplySky(Color sky);
+
+    struct Zone {
+        Ref<Venue> venue;
+        Bounds floor;
+    };
+    std::vector<Zone> zones;
+    std::vector<Ref<Interactable>> elevators;
+    /// Where a refused player is put back.
+    Vec3 lastOutside;
+    float blockUntil = 0;
+
+    // seating.cpp
+    void StepOff(Agent& e);
+    /// Leaves the machine; a bot then idles a moment.
+    void Evict(Agent& e);
+    /// A bot takes the seat and trains for that long.
+    void SeatBot(Agent& b, Machine& m, float seconds, Seat seat = Seat::Own);
+    /// No machine is reserved for the character or waited for by it any more.
+    void DropClaims(const Agent& a);
+
+    // crowd.cpp
+    void BotTick(Agent& b, float dt);
+    void BotThink(Agent& b);
+    void WaitForPlayer(Agent& b, float dt);
+    void ChooseMachine(Agent& b);
+    void ReachReserved(Agent& b, Machine& m);
+    void AskPlayer(Agent& b, Machine& m);
+    void Challenge(Agent& b, Machine& m, Agent* holder);
+    void SettleChallenge(Agent& b, Machine& m, Agent& holder);
+    void Wander(Agent& b, float draw);
+    void Dismiss(Agent& b);
+    static void StartScrolling(Agent& b);
+
+    float lastDuel = -99;
+
+    // trainer.cpp
+    void PTTick(float dt);
+    void Judge(Machine& m, Agent* victim, Agent* caller);
+    /// Has not lifted for too long, or sits there with a phone.
+    bool Idling(const Agent& a) const;
+
+    // contests.cpp
+    void RemoteAttackSheet(Machine& m);
+    void QueueFor(Machine& m);
+    void PayFor(Machine& m, Agent& holder);
+    void AskToShare(Machine& m, Agent& holder);
+    void Yield(Machine& m, Agent& b);
+    void ShareWith(Machine& m, Agent& b);
+    std::vector<Opt> Duels(Agent& foe, Machine& m, bool defending);
+    void Resolve(bool win, Agent& foe, Machine& m, bool defending);
+
+    // people.cpp
+    void RemoteSheet(Agent& b);
+    void GymGoerSheet(Agent& b);
+    void InstructorSheet(Agent& b);
+    void PassingWord(Agent& b);
+    Opt CoachingOption(Agent& b);
+
+    /// By the pupil's object id, when it may be coached again.
+    std::map<int, float> coachCd;
+    float flexCd = 0;
+
+    // classes.cpp
+    void UpdateStudios();
+    void Announce(Studio& s);
+    void EndClass(Studio& s);
+
+    // avatars.cpp
+    void ApplyPlayerStyle();
+    static void StyleRemote(Agent& a, const NetLook& look);
+    static Pose WornPose();
+    static void DressMannequins(const Venue& v);
+    static void Dress(std::span<const Ref<Object>> spots, int firstBundle);
+
+    // celebration.cpp
+    void OnLevelUp(int level);
+    void Evolve(int form);
+    void OnStreakUp(int days);
+
+    int playerForm = 0;
+
+    // leisure.cpp
+    void StartLeisure(Routine routine);
+    void EndLeisure();
+    Routine SwimRoutine(Ref<Interactable> pool);
+    Routine SaunaRoutine(Ref<Interactable> sauna);
+
+    struct Leisure {
+        RoutineHandle routine;
+        /// Where the player comes out; set only while in the water or the steam.
+        std::optional<Vec3> exit;
+    } leisure;
+    std::vector<Ref<Interactable>> relaxSpots;
+
+    // street/guide.cpp
+    std::vector<Vec3> SetOut();
+    std::vector<Vec3> RouteToStreet() const;
+    void StartGuide(std::string name, std::vector<Vec3> points, Action done);
+    void FinishGuide();
+    void GuideTick();
+
+    struct Guide {
+        std::optional<std::string> name;
+        std::vector<Vec3> points;
+        Action done;
+        Ref<LineRenderer> line;
+        Ref<Object> beacon;
+    } guide;
+
+    // street/street_life.cpp
+    void SpawnKeepers(const Street& street);
+    void BuildStreetLife(const Street& street);
+    void SpawnWalkers(const Street& street);
+    void ShopTick(const Street& street, Vec3 p);
+    bool OfferPrompt(Vec3 p);
+    void StreetLifeTick(const Street& street, Vec3 p, float dt);
+    void Remark(Vec3 p);
+    static Look StreetLook(bool female);
+
+    struct StreetLife {
+        Ref<Object> traffic;
+        bool on = true;
+        float checkT = 0;
+        float praiseT = 0;
+        int inShop = -1;
+    } life;
+
+    // street/traffic.cpp
+    void SpawnTwoWheeler(const Street& street, int index);
+    void SpawnCar(const Street& street, int index);
+
+    // street/filmers.cpp
+    void SpawnFilmers(const Street& street);
+    void TikTokSheet(Agent& filmer);
+    Routine DanceWith(Ref<Agent> filmer);
+
+    RoutineHandle dance;
+};
