@@ -42,7 +42,8 @@ std::string Machine::Status() const {
 
 Vec3 Machine::BuddySpot() const {
     const Vec3 beside = spot->Position() + spot->Right() * BuddyOffset;
-    return VecExt::With(beside, {.y = type == MType::Pull ? 0 : std::min(beside.y, BuddyMaxHeight)});
+    return VecExt::With(beside,
+                        {.y = type == MType::Pull ? 0 : std::min(beside.y, BuddyMaxHeight)});
 }
 
 Vec3 Machine::BesideFront(float right) const {
