@@ -3,6 +3,7 @@
 #include <list>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/lists.h"
 
@@ -21,6 +22,14 @@ public:
 
     const Row* Find(std::string_view id) const {
         return FindIn(rows, [&](const Row& row) { return row.id == id; });
+    }
+
+    std::vector<const Row*> Where(auto matches) const {
+        std::vector<const Row*> found;
+        for (const Row& row : rows) {
+            if (matches(row)) found.push_back(&row);
+        }
+        return found;
     }
 
     /// Appends the row, and retires the one that had its id.

@@ -8,6 +8,11 @@ constexpr int Count(const auto& list) {
     return static_cast<int>(std::size(list));
 }
 
+/// The number of entries that match.
+constexpr int CountIn(const auto& list, auto matches) {
+    return static_cast<int>(std::count_if(std::begin(list), std::end(list), matches));
+}
+
 /// The position of the first entry equal to value, or -1.
 constexpr int IndexIn(const auto& list, const auto& value) {
     const auto found = std::find(std::begin(list), std::end(list), value);
