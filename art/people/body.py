@@ -7,7 +7,7 @@ half of the lowest level, so edge loops circle every joint.
 import numpy as np
 
 import blender_io
-from figures import ANKLE_Y
+from figures import ANKLE_Y, COLLAR_Y
 from shapes import Mesh, unit, vec
 
 SIDES = {"l": 1, "r": -1}
@@ -28,6 +28,7 @@ def build_body(figure):
         add_leg(cage, figure, flank[0], suffix)
     body = smooth_through(cage)
     add_swells(body, figure)
+    true_up_shirt_edges(body, figure)
     unwrap_torso(body)
     straighten_limbs(body, figure)
     return body
@@ -135,11 +136,24 @@ def add_swells(body, figure):
             point[2] += swell.push * np.exp(-reach * reach) * facing
 
 
+def true_up_shirt_edges(body, figure):
+    """Lays the torso's borders exactly where a tank top ends, which makes its collar and armholes
+    the edges of a tile, and as sharp as the mesh."""
+    torso = body.points_of("torso")
+    arms = body.points_of("arm_l", "arm_r")
+    neck = body.points_of("neck")
+    for index in torso:
+        point = body.points[index]
+        if index in arms:
+            point[0] = np.sign(point[0]) * figure.armhole_x
+        if index in neck:
+            point[1] = COLLAR_Y
+
+
 def straighten_limbs(body, figure):
     """Makes each row of texels a level cut of its limb, so that hems and cuffs are painted straight,
     and stretches the limb over its tile."""
     torso = body.points_of("front", "back")
-    armhole_x = figure.torso[ARMPIT_LEVEL + 1].flank_x
     crotch_y = figure.torso[0].y
 
     def along(part, index, v):
@@ -147,7 +161,7 @@ def straighten_limbs(body, figure):
         if index in torso:
             return 0
         if part.startswith("arm") and abs(x) < figure.wrist_x + 0.01:
-            return abs(x) - armhole_x
+            return abs(x) - figure.armhole_x
         if part.startswith("leg") and y > ANKLE_Y:
             return crotch_y + 0.02 - y
         return v
@@ -182,7 +196,7 @@ def unwrap_torso(body):
     def place(index):
         u, v, _ = (points[index] - low) / (high - low)
         on_shoulder = index in seam and points[index, 1] > armpit_y
-        if index in seam and not on_shoulder:
+        if index in armholes or (index in seam and not on_shoulder):
             u = round(u)
         if index in collar or on_shoulder:
             v = 1

@@ -32,6 +32,6 @@ class Canvas:
 
     def airbrush(self, knots, radius):
         """A soft stroke through knots of (x, y) that fades towards both ends."""
-        dabs = spline(knots, 40)
+        dabs = spline(knots, 120)
         pressures = np.sin(np.linspace(0.25, np.pi - 0.25, len(dabs))) ** 0.7
         return np.max([self.glow(x, y, radius, radius) * p for (x, y), p in zip(dabs, pressures)], axis=0)

@@ -130,7 +130,7 @@ def buzzed_female(mesh):
 
 def simple_parted(mesh):
     """Parted on one side, with a full fringe swept across the forehead."""
-    add_cap(mesh, SQUARE_HAIRLINE, rows=5, thickness=0.03)
+    add_cap(mesh, SQUARE_HAIRLINE, rows=5, thickness=0.026)
     swept = [
         Lock([(-36, 40), (-16, 39), (2, 31), (13, 19)], 0.075, 0.075),
         Lock([(-40, 48), (-6, 51), (24, 38), (39, 18)], 0.1, 0.09),
@@ -154,23 +154,23 @@ def falling(azimuth, elevation, lift):
     if elevation >= 0:
         return on_scalp(azimuth, elevation, lift)
     drop = -elevation * 0.01
-    gather = 1 - 0.2 * ramp(0.08, 0.45, drop) + 0.1 * ramp(0.4, 0.65, drop)
+    gather = 1 - 0.2 * ramp(0.08, 0.45, drop)
     return on_scalp(azimuth, 0, lift) * gather + vec(0, -drop, -0.07 * ramp(0.1, 0.55, drop))
 
 
 def add_mane(mesh):
     """Locks that fall side by side from the crown. The profile gives each elevation
     the lift of the ridges and of the grooves between them."""
-    profile = [(88, 0.04, 0.036), (66, 0.066, 0.036), (44, 0.08, 0.036), (20, 0.062, 0.028),
-               (-4, 0.075, 0.032), (-24, 0.105, 0.045), (-43, 0.095, 0.035)]
-    edges = np.linspace(100, 260, 8)
+    profile = [(88, 0.04, 0.03), (66, 0.064, 0.032), (44, 0.08, 0.036), (20, 0.062, 0.028),
+               (-4, 0.075, 0.032), (-25, 0.11, 0.05), (-46, 0.085, 0.03)]
+    edges = np.linspace(94, 266, 8)
     for left, right in zip(edges, edges[1:]):
         middle = (left + right) / 2
         sections = [
             [falling(left, e, groove), falling(middle, e, ridge), falling(right, e, groove)]
             for e, ridge, groove in profile
         ]
-        tip = falling(middle, -53 + 7 * np.cos(np.radians(middle)), 0.03)
+        tip = falling(middle, -51 + 8 * np.cos(np.radians(middle)), -0.01)
         add_strand(mesh, sections + [[tip] * 3], closed_from=4)
 
 
@@ -189,7 +189,7 @@ def add_tress(mesh, knots):
 
 def long(mesh):
     """Loose to the shoulders, parted off centre, with a tress in front of each ear."""
-    add_cap(mesh, ROUND_HAIRLINE, rows=4, thickness=0.034)
+    add_cap(mesh, ROUND_HAIRLINE, rows=4, thickness=0.03)
     add_mane(mesh)
     fringe = [
         Lock([(-20, 48), (4, 41), (28, 31), (52, 14)], 0.085, 0.07),
@@ -215,7 +215,7 @@ def add_bun(mesh, azimuth, elevation):
     for start in range(0, 360, 60):
         sections = []
         for row, (height, radius) in enumerate(profile):
-            turns = np.radians(start + row * 18 + vec(0, 30, 60))[:, None]
+            turns = np.radians(start + row * 18 + vec(60, 30, 0))[:, None]
             spokes = (first * np.cos(turns) + second * np.sin(turns)) * vec(0.92, 1, 0.92)[:, None]
             sections.append(root + axis * height + spokes * radius * vec(1, 0.88, 1))
         add_strand(mesh, sections)
@@ -223,7 +223,7 @@ def add_bun(mesh, azimuth, elevation):
 
 def buns(mesh):
     """Two buns high at the back, and a fringe parted in the middle."""
-    add_cap(mesh, ROUND_HAIRLINE, rows=5, thickness=0.03)
+    add_cap(mesh, ROUND_HAIRLINE, rows=5, thickness=0.026)
     locks = [
         Lock([(2, 64), (10, 42), (18, 21)], 0.075, 0.066),
         Lock([(4, 72), (32, 46), (46, 15)], 0.095, 0.072),

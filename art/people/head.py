@@ -66,14 +66,16 @@ def add_head(mesh, figure):
 
 
 def add_skull(mesh, figure):
-    """The columns crowd towards the face, which so gets most of the points and of the texels."""
+    """The columns crowd towards the face, which also gets most of the tile."""
     turns = np.linspace(-1, 1, SKULL_COLUMNS, endpoint=False)
     azimuths = 180 * turns * (0.62 + 0.38 * turns * turns)
     rings = []
     for elevation in SKULL_ROWS:
         ring = azimuths[:1] if abs(elevation) == 90 else azimuths
         rings.append(mesh.add_points(to_world(skull_point(a, elevation, figure.jaw)) for a in ring))
-    mesh.loft(rings, "head", vs=np.interp(SKULL_ROWS, [-90, -61, 30, 90], [0, 0.08, 0.9, 1]))
+    us = np.interp([*azimuths, 180], [-180, -75, -45, 45, 75, 180], [0, 0.06, 0.16, 0.84, 0.94, 1])
+    vs = np.interp(SKULL_ROWS, [-90, -61, 30, 90], [0, 0.06, 0.92, 1])
+    mesh.loft(rings, "head", us, vs)
 
 
 def add_nose(mesh, figure):

@@ -62,7 +62,7 @@ def weigh(point, figure):
         out = x * side
         upperarm, lowerarm, hand, thigh, calf, foot = (
             f"{name}_{suffix}" for name in ("upperarm", "lowerarm", "hand", "thigh", "calf", "foot"))
-        past_shoulder = ramp(figure.shoulder_x - 0.085, figure.shoulder_x + 0.06, out)
+        past_shoulder = ramp(figure.shoulder_x - 0.09, figure.shoulder_x + 0.05, out)
         above_ribs = ramp(figure.shoulder_y - 0.2, figure.shoulder_y - 0.08, y)
         hand_on("spine_03", upperarm, past_shoulder * above_ribs)
         hand_on(upperarm, lowerarm, ramp(figure.elbow_x - 0.045, figure.elbow_x + 0.045, out))

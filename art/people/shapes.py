@@ -64,11 +64,13 @@ class Mesh:
         if len(kept) >= 3:
             self.faces.append(Face([corners[i] for i in kept], [uvs[i] for i in kept], part))
 
-    def loft(self, rings, part, vs=None, flip=False, holes=()):
+    def loft(self, rings, part, us=None, vs=None, flip=False, holes=()):
         """Joins closed rings of point indices with quads, but for the (ring, column) pairs in
         `holes`. A ring of one point is a pole. The faces look outward when the rings run
-        anticlockwise seen from the last one; `vs` gives each ring's place up the tile."""
+        anticlockwise seen from the last one; `us` and `vs` place the columns and the rings
+        in the tile, evenly by default."""
         columns = max(map(len, rings))
+        us = np.linspace(0, 1, columns + 1) if us is None else us
         vs = np.linspace(0, 1, len(rings)) if vs is None else vs
         for row in range(len(rings) - 1):
             for column in range(columns):
@@ -76,7 +78,7 @@ class Mesh:
                     continue
                 cells = [(row, column), (row, column + 1), (row + 1, column + 1), (row + 1, column)]
                 corners = [rings[r][c % len(rings[r])] for r, c in cells]
-                self.add_face(corners, [(c / columns, vs[r]) for r, c in cells], part, flip)
+                self.add_face(corners, [(us[c], vs[r]) for r, c in cells], part, flip)
 
     def points_of(self, *parts):
         return {corner for face in self.faces if face.part in parts for corner in face.corners}

@@ -93,7 +93,7 @@ def paint_back(pixels, points, figure):
 
 def paint_neck(pixels, points, _figure):
     canvas = mirrored_canvas(pixels, points)
-    canvas.paint(SHADE, ramp(NECK_Y + 0.005, NECK_Y + 0.075, canvas.y) * 0.4)
+    canvas.paint(SHADE, ramp(NECK_Y, NECK_Y + 0.075, canvas.y) * 0.4)
 
 
 def paint_arm(pixels, points, figure):
