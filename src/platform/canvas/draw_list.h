@@ -6,7 +6,7 @@
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
 
-class Texture;
+struct Texture;
 
 /// The flat picture of the interface: quads in drawing order, already clipped, to be blended with
 /// straight alpha as they are (sRGB). It is good until the end of the frame.

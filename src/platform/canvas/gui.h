@@ -6,10 +6,10 @@
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
 
-class Texture;
+struct Texture;
 
 /// The immediate GUI of the boot screens: whatever is called during a frame shows in that frame,
-/// above every canvas. Texts wrap, and markup is not read.
+/// above the canvas. Texts wrap, and markup is not read.
 ///
 /// Unlike everywhere else, an area is given as a page is read: pixels from the top left of the
 /// screen, with y growing downward.

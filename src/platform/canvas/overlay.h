@@ -7,7 +7,7 @@
 
 class Object;
 
-/// Everything flat that lies over the scene: the canvases, and the immediate GUI above them.
+/// Everything flat that lies over the scene: the canvas, and the immediate GUI above it.
 /// The host calls, every frame: `HandleInput`, the scene's hooks (the immediate GUI's among them),
 /// `Settle`; and `Draw` for a frame that is drawn.
 namespace Overlay {
@@ -19,7 +19,7 @@ void HandleInput();
 void Settle();
 const DrawList& Draw();
 
-/// The topmost pointer target of any canvas at that screen point, or null.
+/// The topmost pointer target of the canvas at that screen point, or null.
 Object* HitAt(Vec2 point);
 
 struct ShownText {

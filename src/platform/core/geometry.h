@@ -11,6 +11,10 @@ struct Rect {
     float width = 0;
     float height = 0;
 
+    static constexpr Rect Between(Vec2 min, Vec2 max) {
+        return {min.x, min.y, max.x - min.x, max.y - min.y};
+    }
+
     constexpr Vec2 Min() const { return {x, y}; }
     constexpr Vec2 Max() const { return {x + width, y + height}; }
     constexpr Vec2 Size() const { return {width, height}; }
@@ -18,6 +22,11 @@ struct Rect {
 
     constexpr bool Contains(Vec2 p) const {
         return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
+
+    /// With that margin added on every side.
+    constexpr Rect Grown(float margin) const {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }
 
     /// What both cover; no width or no height when they do not meet.
