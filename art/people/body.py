@@ -8,7 +8,7 @@ import numpy as np
 
 import blender_io
 from figures import ANKLE_Y, COLLAR_Y
-from shapes import Mesh, unit, vec
+from shapes import Mesh, ramp, unit, vec
 
 SIDES = {"l": 1, "r": -1}
 ARMPIT_LEVEL = 4
@@ -28,6 +28,7 @@ def build_body(figure):
         add_leg(cage, figure, flank[0], suffix)
     body = smooth_through(cage)
     add_swells(body, figure)
+    fill_shoulder_slopes(body, figure)
     true_up_shirt_edges(body, figure)
     unwrap_torso(body)
     straighten_limbs(body, figure)
@@ -134,6 +135,15 @@ def add_swells(body, figure):
             reach = np.hypot((abs(x) - swell.x) / swell.half_width, (y - swell.y) / swell.half_height)
             facing = np.clip(z * np.sign(swell.push) / 0.06, 0, 1)
             point[2] += swell.push * np.exp(-reach * reach) * facing
+
+
+def fill_shoulder_slopes(body, figure):
+    """Subdivision leaves a hollow between the neck and the shoulder; a trapezius belongs there."""
+    middle = (figure.torso[COLLAR_LEVEL].flank_x + figure.armhole_x) / 2
+    for point in body.points:
+        x, y, z = point
+        on_top = ramp(figure.shoulder_y + 0.03, figure.shoulder_y + 0.07, y) * (y < COLLAR_Y - 0.004)
+        point[1] += 0.01 * on_top * np.exp(-((abs(x) - middle) / 0.03) ** 2 - (z / 0.06) ** 2)
 
 
 def true_up_shirt_edges(body, figure):

@@ -93,7 +93,7 @@ def add_locks(mesh, locks, segments, tip_lift=None):
                 on_scalp(*angles_of(unit(way) + across * edge), lift)
                 for edge, lift in ((-1, CAP_LIFT), (0, ridge), (1, CAP_LIFT))
             ])
-        add_strand(mesh, sections)
+        add_strand(mesh, sections, closed_from=segments - 1)
 
 
 def buzzed(mesh):
@@ -143,7 +143,7 @@ def simple_parted(mesh):
         Lock([(-52, 60), (-72, 40), (-80, 9)], 0.1, 0.066),
         Lock([(-92, 68), (-104, 40), (-108, 3)], 0.115, 0.064),
     ]
-    back = [Lock([(a, 72), (a, 42), (a, 8), (a + 4, -28)], 0.115, 0.064) for a in (138, 166, 194, 222)]
+    back = [Lock([(a, 72), (a, 42), (a, 8), (a + 4, -22)], 0.115, 0.064) for a in (138, 166, 194, 222)]
     add_locks(mesh, swept + back, segments=6)
     add_locks(mesh, short_side, segments=4)
 
@@ -155,14 +155,19 @@ def falling(azimuth, elevation, lift):
         return on_scalp(azimuth, elevation, lift)
     drop = -elevation * 0.01
     gather = 1 - 0.2 * ramp(0.08, 0.45, drop)
-    return on_scalp(azimuth, 0, lift) * gather + vec(0, -drop, -0.07 * ramp(0.1, 0.55, drop))
+    return on_scalp(azimuth, 0, lift) * gather + vec(0, -drop, -0.09 * ramp(0.1, 0.7, drop))
+
+
+def hem(azimuth):
+    """Long hair reaches further down the back than over the shoulders."""
+    return -44 + 20 * np.cos(np.radians(azimuth))
 
 
 def add_mane(mesh):
     """Locks that fall side by side from the crown. The profile gives each elevation
     the lift of the ridges and of the grooves between them."""
-    profile = [(88, 0.04, 0.03), (66, 0.064, 0.032), (44, 0.08, 0.036), (20, 0.062, 0.028),
-               (-4, 0.075, 0.032), (-25, 0.11, 0.05), (-46, 0.085, 0.03)]
+    profile = [(87, 0.032, 0.024), (66, 0.064, 0.032), (44, 0.08, 0.036), (20, 0.062, 0.028),
+               (-4, 0.075, 0.032), (-25, 0.11, 0.05)]
     edges = np.linspace(94, 266, 8)
     for left, right in zip(edges, edges[1:]):
         middle = (left + right) / 2
@@ -170,7 +175,8 @@ def add_mane(mesh):
             [falling(left, e, groove), falling(middle, e, ridge), falling(right, e, groove)]
             for e, ridge, groove in profile
         ]
-        tip = falling(middle, -51 + 8 * np.cos(np.radians(middle)), -0.01)
+        sections.append([falling(a, hem(a), lift) for a, lift in ((left, 0.04), (middle, 0.1), (right, 0.04))])
+        tip = falling(middle, hem(middle) - 11, 0.03)
         add_strand(mesh, sections + [[tip] * 3], closed_from=4)
 
 

@@ -40,7 +40,7 @@ def skull_point(azimuth, elevation, jaw=0.8):
     z = (SKULL_FRONT if in_front else SKULL_BACK) * girth * signed_power(np.cos(around), flatness)
     if height > 0:
         return vec(x, SKULL_TOP * height, z)
-    return vec(x, CHIN_DEPTH * height, z + CHIN_FORWARD * height * height)
+    return vec(x * (1 - 0.1 * height * height), CHIN_DEPTH * height, z + CHIN_FORWARD * height * height)
 
 
 def face_point(x, y, jaw):
