@@ -7,7 +7,7 @@ from shapes import mix, vec
 SIZE = 512
 
 # (left, bottom, right, top) in texels. Tiles are four texels apart, which the game's painter just
-# fills, and neighbours mostly wear the same cloth, so little bleeds across in the smaller mip levels.
+# fills, and neighbours mostly wear the same cloth, so little bleeds across when seen from afar.
 TILES = {
     "front": (2, 292, 172, 510),
     "back": (346, 292, 176, 510),
@@ -36,11 +36,13 @@ def pack(mesh):
 def tile_of(part):
     """The rows and columns of a part's tile with its share of the gaps, to index an image with."""
     left, bottom, right, top = TILES[part]
-    return np.s_[min(bottom, top) - 2:max(bottom, top) + 2, min(left, right) - 2:max(left, right) + 2]
+    return np.s_[
+        min(bottom, top) - 2 : max(bottom, top) + 2, min(left, right) - 2 : max(left, right) + 2
+    ]
 
 
 def bake_points(mesh):
-    """For a packed mesh, the point under each texel; a texel outside the faces takes a neighbour's."""
+    """For a packed mesh, the point under each texel; one outside the faces takes a neighbour's."""
     points = np.full((SIZE, SIZE, 3), np.nan)
     for face in mesh.faces:
         for i in range(2, len(face.corners)):

@@ -30,7 +30,9 @@ def add_object(name, data):
 
 def add_mesh(name, mesh):
     data = bpy.data.meshes.new(name)
-    data.from_pydata([z_up(point) for point in mesh.points], [], [face.corners for face in mesh.faces])
+    data.from_pydata(
+        [z_up(point) for point in mesh.points], [], [face.corners for face in mesh.faces]
+    )
     data.polygons.foreach_set("use_smooth", [True] * len(mesh.faces))
     uvs = [float(c) for face in mesh.faces for uv in face.uvs for c in uv]
     data.uv_layers.new().data.foreach_set("uv", uvs)
@@ -39,7 +41,8 @@ def add_mesh(name, mesh):
         data.use_auto_smooth = True
         data.auto_smooth_angle = np.pi
         data.normals_split_custom_set_from_vertices(
-            [z_up(mesh.normals.get(i, automatic)) for i in range(len(mesh.points))])
+            [z_up(mesh.normals.get(i, automatic)) for i in range(len(mesh.points))]
+        )
     return add_object(name, data)
 
 
@@ -70,7 +73,9 @@ def add_armature(bones):
     for bone in bones:
         made = edit_bones.new(bone.name)
         made.head = z_up(bone.joint)
-        made.tail = z_up(np.add(bone.joint, (0, 0.05, 0)))  # Upright, so no joint has a rest rotation.
+        made.tail = z_up(
+            np.add(bone.joint, (0, 0.05, 0))
+        )  # Upright, so no joint has a rest rotation.
         made.parent = edit_bones[bone.parent] if bone.parent else None
     bpy.ops.object.mode_set(mode="OBJECT")
     return armature

@@ -22,7 +22,7 @@ def build_body(figure):
     cage = Mesh()
     levels = add_torso(cage, figure)
     for suffix, side in SIDES.items():
-        # Counting the columns from the breastbone round this side makes the two limbs mirror images.
+        # Columns counted from the breastbone round this side make the limbs mirror images.
         flank = [[ring[side * column] for column in range(6)] for ring in levels]
         add_arm(cage, figure, flank, suffix)
         add_leg(cage, figure, flank[0], suffix)
@@ -38,7 +38,7 @@ def build_body(figure):
 def add_torso(cage, figure):
     levels = [cage.add_points(level_points(level)) for level in figure.torso]
     armholes = {(ARMPIT_LEVEL + row, column) for row in (0, 1) for column in (2, 7)}
-    cage.loft(levels[:COLLAR_LEVEL + 1], "torso", holes=armholes)
+    cage.loft(levels[: COLLAR_LEVEL + 1], "torso", holes=armholes)
     cage.loft(levels[COLLAR_LEVEL:], "neck")
     return levels
 
@@ -60,7 +60,7 @@ def add_arm(cage, figure, flank, suffix):
     """The seam runs behind the armpit."""
     side = SIDES[suffix]
     mirror = vec(side, 1, 1)
-    low, middle, high = flank[ARMPIT_LEVEL:ARMPIT_LEVEL + 3]
+    low, middle, high = flank[ARMPIT_LEVEL : ARMPIT_LEVEL + 3]
     rings = [[low[3], middle[3], high[3], high[2], middle[2], low[2]]]
     for cut in figure.arm:
         centre = vec(cut.x, figure.shoulder_y - cut.drop, 0)
@@ -70,8 +70,13 @@ def add_arm(cage, figure, flank, suffix):
         rings.append(cage.add_points(points * mirror))
     add_limb(cage, rings, "arm_" + suffix, side, holes={(WRIST_RING, THUMB_COLUMN)})
 
-    wrist, palm = rings[WRIST_RING:WRIST_RING + 2]
-    root = [wrist[THUMB_COLUMN], wrist[THUMB_COLUMN + 1], palm[THUMB_COLUMN + 1], palm[THUMB_COLUMN]]
+    wrist, palm = rings[WRIST_RING : WRIST_RING + 2]
+    root = [
+        wrist[THUMB_COLUMN],
+        wrist[THUMB_COLUMN + 1],
+        palm[THUMB_COLUMN + 1],
+        palm[THUMB_COLUMN],
+    ]
     add_thumb(cage, figure, root, suffix)
 
 
@@ -120,7 +125,7 @@ def smooth_through(cage):
     """Subdivides the cage, first pushing it out so that the skin keeps to the measurements."""
     measured = np.array(cage.points)
     for _ in range(FITTING_PASSES):
-        reached = np.array(blender_io.subdivide(cage).points[:len(measured)])
+        reached = np.array(blender_io.subdivide(cage).points[: len(measured)])
         cage.points = list(cage.points + measured - reached)
     body = blender_io.subdivide(cage)
     for point in body.points:
@@ -132,7 +137,9 @@ def add_swells(body, figure):
     for point in body.points:
         x, y, z = point
         for swell in figure.swells:
-            reach = np.hypot((abs(x) - swell.x) / swell.half_width, (y - swell.y) / swell.half_height)
+            reach = np.hypot(
+                (abs(x) - swell.x) / swell.half_width, (y - swell.y) / swell.half_height
+            )
             facing = np.clip(z * np.sign(swell.push) / 0.06, 0, 1)
             point[2] += swell.push * np.exp(-reach * reach) * facing
 
@@ -142,8 +149,10 @@ def fill_shoulder_slopes(body, figure):
     middle = (figure.torso[COLLAR_LEVEL].flank_x + figure.armhole_x) / 2
     for point in body.points:
         x, y, z = point
-        on_top = ramp(figure.shoulder_y + 0.03, figure.shoulder_y + 0.07, y) * (y < COLLAR_Y - 0.004)
-        point[1] += 0.01 * on_top * np.exp(-((abs(x) - middle) / 0.03) ** 2 - (z / 0.06) ** 2)
+        on_top = ramp(figure.shoulder_y + 0.03, figure.shoulder_y + 0.07, y) * (
+            y < COLLAR_Y - 0.004
+        )
+        point[1] += 0.01 * on_top * np.exp(-(((abs(x) - middle) / 0.03) ** 2) - (z / 0.06) ** 2)
 
 
 def true_up_shirt_edges(body, figure):
@@ -161,7 +170,7 @@ def true_up_shirt_edges(body, figure):
 
 
 def straighten_limbs(body, figure):
-    """Makes each row of texels a level cut of its limb, so that hems and cuffs are painted straight,
+    """Makes each row of texels a level cut of its limb, so that hems are painted straight,
     and stretches the limb over its tile."""
     torso = body.points_of("front", "back")
     crotch_y = figure.torso[0].y
@@ -192,7 +201,8 @@ def unwrap_torso(body):
     points = np.array(body.points)
     body.faces = [
         face._replace(part="front" if points[face.corners, 2].mean() > 0 else "back")
-        if face.part == "torso" else face
+        if face.part == "torso"
+        else face
         for face in body.faces
     ]
     seam = body.points_of("front") & body.points_of("back")

@@ -8,7 +8,7 @@ from collections import namedtuple
 
 import numpy as np
 
-from head import skull_point, to_world
+from head import SKULL_WIDTH, skull_point, to_world
 from shapes import Mesh, mix, ramp, spline, unit, vec
 
 # `path` is (azimuth, elevation) on the skull from root to tip; `lift` is the height of the ridge.
@@ -18,10 +18,11 @@ CAP_LIFT = 0.02
 ROUNDNESS = 1.1
 
 # (azimuth, elevation) from the forehead round to the nape.
-SQUARE_HAIRLINE = [(0, 30), (18, 32), (36, 34), (49, 29), (57, 15), (66, 5), (71, -13), (80, -12),
-                   (84, 5), (99, 6), (111, -14), (130, -31), (155, -39), (180, -40)]
-ROUND_HAIRLINE = [(0, 34), (18, 33), (35, 28), (49, 20), (61, 10), (71, -1), (77, -10), (84, 4),
-                  (99, 5), (111, -14), (130, -31), (155, -39), (180, -40)]
+BEHIND_THE_EAR = [(99, 5), (111, -14), (130, -31), (155, -39), (180, -40)]
+SQUARE_BROW = [(0, 30), (18, 32), (36, 34), (49, 29), (57, 15), (66, 5), (71, -13), (80, -12)]
+ROUND_BROW = [(0, 34), (18, 33), (35, 28), (49, 20), (61, 10), (71, -1), (77, -10)]
+SQUARE_HAIRLINE = [*SQUARE_BROW, (84, 5), *BEHIND_THE_EAR]
+ROUND_HAIRLINE = [*ROUND_BROW, (84, 4), *BEHIND_THE_EAR]
 
 # How wide and how high a lock is from its root to its tip.
 TAPER = [0, 0.25, 0.55, 0.8, 1]
@@ -54,7 +55,10 @@ def add_cap(mesh, hairline, rows, thickness):
     even = np.linspace(0, 360, len(outline), endpoint=False)
     rings = [mesh.add_points(on_scalp(a, e - 1.5, -0.014) for a, e in outline)]
     for climb in np.linspace(0, 1, rows, endpoint=False):
-        places = [(mix(a % 360, spread, climb), mix(e, 90, climb)) for (a, e), spread in zip(outline, even)]
+        places = [
+            (mix(a % 360, spread, climb), mix(e, 90, climb))
+            for (a, e), spread in zip(outline, even)
+        ]
         lift = thickness if climb else CAP_LIFT
         rings.append(mesh.add_points(on_scalp(*place, lift) for place in places))
     rings.append(mesh.add_points([on_scalp(0, 90, thickness)]))
@@ -67,7 +71,8 @@ def add_strand(mesh, sections, closed_from=None):
     the lock were much rounder than it is, to tell it from its neighbours."""
     rings = [mesh.add_points(section) for section in sections[:-1]]
     rings.append(mesh.add_points(sections[-1][1:2]))
-    mesh.loft(rings, "hair", flip=True, holes={(row, 2) for row in range(closed_from or len(rings))})
+    underside = {(row, 2) for row in range(closed_from or len(rings))}
+    mesh.loft(rings, "hair", flip=True, holes=underside)
 
     headings = np.gradient([ridge for _, ridge, _ in sections], axis=0)
     for ring, heading, (left, _, right) in zip(rings, headings, sections):
@@ -85,14 +90,18 @@ def add_locks(mesh, locks, segments, tip_lift=None):
     for lock in locks:
         ways = spline([direction(*place) for place in lock.path], segments + 1)
         sections = []
-        for t, way, heading in zip(np.linspace(0, 1, segments + 1), ways, np.gradient(ways, axis=0)):
-            across = unit(np.cross(way, heading)) * lock.half_width * np.interp(t, TAPER, WIDTH_ALONG) / 0.4
+        headings = np.gradient(ways, axis=0)
+        for t, way, heading in zip(np.linspace(0, 1, segments + 1), ways, headings):
+            half_angle = lock.half_width * np.interp(t, TAPER, WIDTH_ALONG) / SKULL_WIDTH
+            across = unit(np.cross(way, heading)) * half_angle
             rise = tip_lift if t == 1 and tip_lift else np.interp(t, TAPER, LIFT_ALONG)
             ridge = mix(CAP_LIFT, lock.lift, rise)
-            sections.append([
-                on_scalp(*angles_of(unit(way) + across * edge), lift)
-                for edge, lift in ((-1, CAP_LIFT), (0, ridge), (1, CAP_LIFT))
-            ])
+            sections.append(
+                [
+                    on_scalp(*angles_of(unit(way) + across * edge), lift)
+                    for edge, lift in ((-1, CAP_LIFT), (0, ridge), (1, CAP_LIFT))
+                ]
+            )
         add_strand(mesh, sections, closed_from=segments - 1)
 
 
@@ -125,7 +134,9 @@ def buzzed_female(mesh):
         Lock([(140, 78), (118, 40), (112, -2)], 0.12, 0.058),
         Lock([(170, 74), (150, 30), (146, -24)], 0.12, 0.058),
     ]
-    add_locks(mesh, fringe + mirrored(sides) + [Lock([(180, 84), (180, 30), (180, -30)], 0.12, 0.058)], 5)
+    add_locks(
+        mesh, fringe + mirrored(sides) + [Lock([(180, 84), (180, 30), (180, -30)], 0.12, 0.058)], 5
+    )
 
 
 def simple_parted(mesh):
@@ -143,7 +154,9 @@ def simple_parted(mesh):
         Lock([(-52, 60), (-72, 40), (-80, 9)], 0.1, 0.066),
         Lock([(-92, 68), (-104, 40), (-108, 3)], 0.115, 0.064),
     ]
-    back = [Lock([(a, 72), (a, 42), (a, 8), (a + 4, -22)], 0.115, 0.064) for a in (138, 166, 194, 222)]
+    back = [
+        Lock([(a, 72), (a, 42), (a, 8), (a + 4, -22)], 0.115, 0.064) for a in (138, 166, 194, 222)
+    ]
     add_locks(mesh, swept + back, segments=6)
     add_locks(mesh, short_side, segments=4)
 
@@ -166,8 +179,14 @@ def hem(azimuth):
 def add_mane(mesh):
     """Locks that fall side by side from the crown. The profile gives each elevation
     the lift of the ridges and of the grooves between them."""
-    profile = [(87, 0.032, 0.024), (66, 0.064, 0.032), (44, 0.08, 0.036), (20, 0.062, 0.028),
-               (-4, 0.075, 0.032), (-25, 0.11, 0.05)]
+    profile = [
+        (87, 0.032, 0.024),
+        (66, 0.064, 0.032),
+        (44, 0.08, 0.036),
+        (20, 0.062, 0.028),
+        (-4, 0.075, 0.032),
+        (-25, 0.11, 0.05),
+    ]
     edges = np.linspace(94, 266, 8)
     for left, right in zip(edges, edges[1:]):
         middle = (left + right) / 2
@@ -175,7 +194,9 @@ def add_mane(mesh):
             [falling(left, e, groove), falling(middle, e, ridge), falling(right, e, groove)]
             for e, ridge, groove in profile
         ]
-        sections.append([falling(a, hem(a), lift) for a, lift in ((left, 0.04), (middle, 0.1), (right, 0.04))])
+        sections.append(
+            [falling(a, hem(a), lift) for a, lift in ((left, 0.04), (middle, 0.1), (right, 0.04))]
+        )
         tip = falling(middle, hem(middle) - 11, 0.03)
         add_strand(mesh, sections + [[tip] * 3], closed_from=4)
 
@@ -206,8 +227,12 @@ def long(mesh):
     ]
     add_locks(mesh, fringe, segments=6)
     for side in (1, -1):
-        knots = [(0.34, 0.17, 0.12, 0.05), (0.41, -0.04, 0.115, 0.09), (0.375, -0.24, 0.115, 0.085),
-                 (0.27, -0.42, 0.17, 0)]
+        knots = [
+            (0.34, 0.17, 0.12, 0.05),
+            (0.41, -0.04, 0.115, 0.09),
+            (0.375, -0.24, 0.115, 0.085),
+            (0.27, -0.42, 0.17, 0),
+        ]
         add_tress(mesh, [(side * x, y, z, radius) for x, y, z, radius in knots])
 
 

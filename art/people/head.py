@@ -1,7 +1,8 @@
 """The head, ears, nose and eyes, modelled in hat space.
 
 Hat space is the frame in which the game builds hats and glasses: the head's bounding box spans
-0.9 by 0.86 by 0.88 of it. Both figures share it and the skull above the eyes, so any hair fits either.
+0.9 by 0.86 by 0.88 of it. Both figures share it and the skull above the eyes, so any hair
+fits either.
 """
 
 import numpy as np
@@ -40,7 +41,9 @@ def skull_point(azimuth, elevation, jaw=0.8):
     z = (SKULL_FRONT if in_front else SKULL_BACK) * girth * signed_power(np.cos(around), flatness)
     if height > 0:
         return vec(x, SKULL_TOP * height, z)
-    return vec(x * (1 - 0.1 * height * height), CHIN_DEPTH * height, z + CHIN_FORWARD * height * height)
+    return vec(
+        x * (1 - 0.1 * height * height), CHIN_DEPTH * height, z + CHIN_FORWARD * height * height
+    )
 
 
 def face_point(x, y, jaw):
@@ -88,7 +91,9 @@ def add_nose(mesh, figure):
         for angle in angles if spread else angles[:1]:
             x = half_width * spread * np.cos(angle)
             y = NOSE_Y + spread * np.sin(angle) * (0.075 * spread if np.sin(angle) > 0 else 0.042)
-            ring += mesh.add_points([to_world(face_point(x, y, figure.jaw) + vec(0, 0, lift * height))])
+            ring += mesh.add_points(
+                [to_world(face_point(x, y, figure.jaw) + vec(0, 0, lift * height))]
+            )
             if spread == 1:
                 mesh.normals[ring[-1]] = face_normal(x, y, figure.jaw)
         rings.append(ring)
@@ -102,7 +107,9 @@ def add_ear(mesh, part, side):
     angles = np.radians(np.arange(10) * 36)
     rings = []
     for spread, lift in [(0.7, -0.05), (1, 0), (0.68, 0.02), (0, -0.004)]:
-        rim = [np.cos(a) * backward + np.sin(a) * upward for a in (angles if spread else angles[:1])]
+        rim = [
+            np.cos(a) * backward + np.sin(a) * upward for a in (angles if spread else angles[:1])
+        ]
         points = [(centre + spoke * spread + outward * lift) * vec(side, 1, 1) for spoke in rim]
         rings.append(mesh.add_points(map(to_world, points)))
     mesh.loft(rings, part, flip=side < 0)
@@ -119,17 +126,22 @@ def add_hat_marks(mesh):
 def eye_outline(figure, count):
     """The rim of the eye at +x, about its centre, anticlockwise from the outer corner."""
     half_width, above, below, slant = (
-        (0.076, 0.062, 0.046, 0.1) if figure.female else (0.072, 0.054, 0.04, 0.02))
+        (0.076, 0.062, 0.046, 0.1) if figure.female else (0.072, 0.054, 0.04, 0.02)
+    )
     angles = np.linspace(0, 2 * np.pi, count, endpoint=False)
     x = half_width * np.cos(angles)
-    y = np.where(np.sin(angles) > 0, above * np.sin(angles), below * signed_power(np.sin(angles), 0.7))
+    y = np.where(
+        np.sin(angles) > 0, above * np.sin(angles), below * signed_power(np.sin(angles), 0.7)
+    )
     return np.column_stack([x, y + slant * x - 0.004])
 
 
 def build_eyes(figure):
     """Two shallow domes. They share one picture, unmirrored so that the catch-lights agree, and
     shifted so that they look at someone near."""
-    picture_size = vec(0.2, 0.2) * (1 if figure.female else 0.92) * vec(1, HAT_SCALE[0] / HAT_SCALE[1])
+    picture_size = (
+        vec(0.2, 0.2) * (1 if figure.female else 0.92) * vec(1, HAT_SCALE[0] / HAT_SCALE[1])
+    )
     mesh = Mesh()
     for side in (1, -1):
         rim = eye_outline(figure, 18) * vec(side, 1)

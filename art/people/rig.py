@@ -44,7 +44,9 @@ def head_weights(mesh):
 
 def body_weights(mesh, figure):
     head = mesh.points_of(*HEAD_PARTS)
-    return [{"Head": 1.0} if i in head else weigh(point, figure) for i, point in enumerate(mesh.points)]
+    return [
+        {"Head": 1.0} if i in head else weigh(point, figure) for i, point in enumerate(mesh.points)
+    ]
 
 
 def weigh(point, figure):
@@ -61,7 +63,8 @@ def weigh(point, figure):
     for suffix, side in SIDES.items():
         out = x * side
         upperarm, lowerarm, hand, thigh, calf, foot = (
-            f"{name}_{suffix}" for name in ("upperarm", "lowerarm", "hand", "thigh", "calf", "foot"))
+            f"{name}_{suffix}" for name in ("upperarm", "lowerarm", "hand", "thigh", "calf", "foot")
+        )
         past_shoulder = ramp(figure.shoulder_x - 0.09, figure.shoulder_x + 0.05, out)
         above_ribs = ramp(figure.shoulder_y - 0.2, figure.shoulder_y - 0.08, y)
         hand_on("spine_03", upperarm, past_shoulder * above_ribs)

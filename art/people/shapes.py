@@ -37,8 +37,10 @@ def spline(knots, count):
     for along in np.linspace(0, len(knots) - 1, count):
         span = min(int(along), len(knots) - 2)
         t = along - span
-        a, b, c, d = padded[span:span + 4]
-        points.append(b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2)
+        a, b, c, d = padded[span : span + 4]
+        points.append(
+            b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
+        )
     return np.array(points)
 
 

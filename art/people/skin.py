@@ -1,7 +1,7 @@
 """The skin and eye textures.
 
-The game tints the skin by the ratio of a person's colour to that of the upper arms. The base tone is
-therefore a middle one, which leaves room for teeth and highlights to be lighter than any skin.
+The game tints the skin by the ratio of a person's colour to that of the upper arms. The base tone
+is therefore a middle one, which leaves room for teeth and highlights to be lighter than any skin.
 """
 
 import numpy as np
@@ -45,7 +45,9 @@ BACK = [
     ([(0.04, 1.38), (0.048, 1.3), (0.085, 1.265), (0.135, 1.29)], 0.012, 0.3),  # shoulder blade
     ([(0.13, 1.22), (0.085, 1.13), (0.035, 1.06)], 0.014, 0.2),
 ]
-MALE_HIGHLIGHTS = [(0.075, 1.305, 0.055, 0.035)] + [(0.032, y, 0.02, 0.016) for y in (1.205, 1.15, 1.095)]
+MALE_HIGHLIGHTS = [(0.075, 1.305, 0.055, 0.035)] + [
+    (0.032, y, 0.02, 0.016) for y in (1.205, 1.15, 1.095)
+]
 
 
 def paint_skin(mesh, figure):
@@ -53,8 +55,14 @@ def paint_skin(mesh, figure):
     points = atlas.bake_points(mesh)
     pixels = np.tile(SKIN, (atlas.SIZE, atlas.SIZE, 1))
     painters = {
-        "front": paint_chest, "back": paint_back, "neck": paint_neck, "head": paint_face,
-        "nose": paint_face, "ear": paint_ear, "arm": paint_arm, "leg": paint_leg,
+        "front": paint_chest,
+        "back": paint_back,
+        "neck": paint_neck,
+        "head": paint_face,
+        "nose": paint_face,
+        "ear": paint_ear,
+        "arm": paint_arm,
+        "leg": paint_leg,
     }
     for part in atlas.TILES:
         painter = painters.get(part.split("_")[0])
@@ -102,7 +110,11 @@ def paint_arm(pixels, points, figure):
     canvas = Canvas(pixels, x, z, 0.002)
     shoulder, elbow = figure.shoulder_x, figure.elbow_x
     grooves = [
-        ([(shoulder + 0.03, s * 0.075), (shoulder + 0.085, s * 0.05), (shoulder + 0.12, 0)], 0.011, 0.3)
+        (
+            [(shoulder + 0.03, s * 0.075), (shoulder + 0.085, s * 0.05), (shoulder + 0.12, 0)],
+            0.011,
+            0.3,
+        )
         for s in (1, -1)
     ]
     grooves.append(([(shoulder + 0.11, 0), (elbow - 0.08, -0.004), (elbow - 0.02, 0)], 0.01, 0.22))
@@ -112,7 +124,9 @@ def paint_arm(pixels, points, figure):
     palm, knuckles = figure.arm[-3:-1]
     fingers = ramp(palm.x, knuckles.x - 0.01, x - np.minimum(height + 0.01, 0) * 0.5)
     for gap in (-0.48, 0, 0.48):
-        canvas.paint(SHADE, np.exp(-((z - gap * knuckles.half_depth) / 0.0035) ** 2) * fingers * 0.85)
+        canvas.paint(
+            SHADE, np.exp(-(((z - gap * knuckles.half_depth) / 0.0035) ** 2)) * fingers * 0.85
+        )
     canvas.paint(BLUSH, fingers * 0.1)
 
 
@@ -157,15 +171,29 @@ def paint_eyelids(face, figure):
     face.paint(LASH, face.line(np.column_stack([rim[:9], radii])))
     if figure.female:
         for (x, y), reach, lift in ((rim[1], 0.036, 0.016), (rim[2], 0.03, 0.026)):
-            flick = [(x, y, 0.01), (x + reach * 0.6, y + lift * 0.3, 0.006), (x + reach, y + lift, 0.001)]
+            flick = [
+                (x, y, 0.01),
+                (x + reach * 0.6, y + lift * 0.3, 0.006),
+                (x + reach, y + lift, 0.001),
+            ]
             face.paint(LASH, face.line(flick))
 
 
 def paint_brows(face, figure):
     if figure.female:
-        brow = [(0.09, 0.106, 0.007), (0.145, 0.122, 0.0095), (0.2, 0.121, 0.008), (0.25, 0.098, 0.002)]
+        brow = [
+            (0.09, 0.106, 0.007),
+            (0.145, 0.122, 0.0095),
+            (0.2, 0.121, 0.008),
+            (0.25, 0.098, 0.002),
+        ]
     else:
-        brow = [(0.088, 0.1, 0.014), (0.14, 0.11, 0.017), (0.198, 0.106, 0.015), (0.245, 0.086, 0.007)]
+        brow = [
+            (0.088, 0.1, 0.014),
+            (0.14, 0.11, 0.017),
+            (0.198, 0.106, 0.015),
+            (0.245, 0.086, 0.007),
+        ]
     face.paint(BROW, face.line(brow))
 
 
@@ -186,8 +214,11 @@ def paint_smile(face, figure):
     face.paint(MOUTH, mouth)
     face.paint(TONGUE, mouth * face.disc(0, corner_y - opening - 0.06, 0.06))
     face.paint(TEETH, between(upper - 0.003, np.maximum(upper - 0.024, lower + 0.005)))
-    dimple = [(half_width - 0.008, corner_y + 0.012), (half_width + 0.005, corner_y + 0.004),
-              (half_width + 0.011, corner_y - 0.01)]
+    dimple = [
+        (half_width - 0.008, corner_y + 0.012),
+        (half_width + 0.005, corner_y + 0.004),
+        (half_width + 0.011, corner_y - 0.01),
+    ]
     face.paint(SHADE, face.airbrush(dimple, 0.006) * 0.7)
 
 
