@@ -12,15 +12,16 @@ function(ironvale_library name folder)
 endfunction()
 
 # ironvale_tests(FOLDER library...)
-# The executable FOLDER_tests of every source file under FOLDER. CTest runs each test in a process
-# of its own, so the services that live for a whole run start fresh.
+# The executable FOLDER_tests of every source file under FOLDER, the script player's aside. Each
+# test runs in a process of its own, so the services that live for a whole run start fresh.
 function(ironvale_tests folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/play/player/")
     if(NOT sources)
         return()
     endif()
     add_executable(${folder}_tests ${sources})
-    target_link_libraries(${folder}_tests PRIVATE test_support GTest::gtest_main ${ARGN})
+    target_link_libraries(${folder}_tests PRIVATE test_main ${ARGN})
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 900)
 endfunction()

@@ -11,7 +11,6 @@ public:
 
     /// May be empty, and may destroy the button.
     Action onClick;
-    bool interactable = true;
     Color pressedTint{0.85f, 0.85f, 0.85f};
     Color disabledTint{1, 1, 1, 0.45f};
 

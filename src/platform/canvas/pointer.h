@@ -18,6 +18,10 @@ public:
     /// After `OnPressUp`, when it was released on the object.
     virtual void OnClick() {}
 
+    /// False while it refuses to act. It still hears of presses, and keeps them from what is
+    /// behind.
+    bool interactable = true;
+
 protected:
     ~PointerHandler() = default;
 };

@@ -6,7 +6,10 @@
 /// Hands things to the player's other programs, without waiting for them. Main thread only.
 namespace Desktop {
 
-/// Opens an http or https address in the browser. False for any other, or when that fails.
+/// It is an http or https address, with no space or control character in it.
+bool IsWebAddress(const std::string& url);
+
+/// Opens a web address in the browser. False for any other, or when that fails.
 bool OpenUrl(const std::string& url);
 
 struct Shared {
