@@ -1,18 +1,116 @@
 #include "platform/render/renderer.h"
 
-#include <GLES3/gl3.h>
+#include <optional>
+#include <vector>
 
 #include "platform/device/screen.h"
+#include "platform/render/film.h"
+#include "platform/render/interface_pass.h"
+#include "platform/render/scene_pass.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/lighting.h"
 
-class Renderer::Passes {};
+namespace {
 
-Renderer::Renderer(Output) {}
+std::vector<const Camera*> BaseCameras() {
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : Camera::AllRunning()) {
+        if (!camera->overlay) cameras.push_back(camera);
+    }
+    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    return cameras;
+}
+
+Gl::Area AreaOf(const Camera& camera) {
+    const Rect rect = camera.PixelRect();
+    const int x = RoundToInt(rect.x);
+    const int y = RoundToInt(rect.y);
+    return {x, y, RoundToInt(rect.Max().x) - x, RoundToInt(rect.Max().y) - y};
+}
+
+const PostProcessVolume* VolumeOf(const Camera& camera) {
+    const auto volumes = PostProcessVolume::AllRunning();
+    return camera.postProcessing && !volumes.empty() ? volumes.front() : nullptr;
+}
+
+}  // namespace
+
+class Renderer::Passes {
+public:
+    explicit Passes(Output output) : output(output) {
+        glDepthFunc(GL_LEQUAL);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    void Draw(const DrawList& list) {
+        uploads.meshes.DropOrphans();
+        uploads.textures.DropOrphans();
+        ClearScreen();
+
+        const std::vector<const Camera*> cameras = BaseCameras();
+        if (!cameras.empty()) scene.RefreshProbe(cameras.front()->background);
+        for (const Camera* camera : cameras) DrawStack(*camera);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
+        interface.Draw(list, screen);
+    }
+
+    Texture ReadPixels() const {
+        Texture shot(screen.width, screen.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
+        glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
+        return shot;
+    }
+
+private:
+    GLuint ScreenFramebuffer() const { return memory ? GLuint{memory->framebuffer} : 0; }
+
+    void ClearScreen() {
+        const Gl::Area next{0, 0, std::max(Screen::Width(), 1), std::max(Screen::Height(), 1)};
+        if (output == Output::Memory && next != screen) memory.emplace(next.width, next.height);
+        screen = next;
+        glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
+        Gl::SetViewport(screen);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    /// A camera and its overlays, finished as one picture.
+    void DrawStack(const Camera& camera) {
+        const Gl::Area area = AreaOf(camera);
+        if (area.width <= 0 || area.height <= 0) return;
+
+        const GLuint framebuffer = film.Load(area.width, area.height);
+        const Gl::Area whole{0, 0, area.width, area.height};
+        const PostProcessVolume* volume = VolumeOf(camera);
+        bool glows = scene.Draw(camera, {framebuffer, whole, camera.background, volume});
+        for (const Camera* overlay : camera.stack) {
+            if (!overlay || !overlay->Running() || !overlay->overlay) continue;
+            glows |= scene.Draw(*overlay, {framebuffer, whole, std::nullopt, VolumeOf(*overlay)});
+        }
+        film.Develop({.antiAliasing = camera.antiAliasing,
+                      .bloom = volume && glows ? volume->bloom : 0,
+                      .vignette = volume ? volume->vignette : 0},
+                     ScreenFramebuffer(), area);
+    }
+
+    Output output;
+    Gl::Area screen;
+    std::optional<Gl::Target> memory;
+    Uploads uploads;
+    ScenePass scene{uploads};
+    Film film;
+    InterfacePass interface{uploads};
+};
+
+Renderer::Renderer(Output output) : passes(std::make_unique<Passes>(output)) {}
 
 Renderer::~Renderer() = default;
 
-DrawStats Renderer::Draw(const DrawList&) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    return {};
+DrawStats Renderer::Draw(const DrawList& interface) {
+    Gl::TakeStats();
+    passes->Draw(interface);
+    return Gl::TakeStats();
 }
 
 void Renderer::Finish() const {
@@ -20,8 +118,5 @@ void Renderer::Finish() const {
 }
 
 Texture Renderer::ReadPixels() const {
-    Texture shot{Screen::Width(), Screen::Height()};
-    shot.pixels.resize(shot.width * shot.height);
-    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
-    return shot;
+    return passes->ReadPixels();
 }

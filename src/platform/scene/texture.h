@@ -11,7 +11,7 @@ struct Texture;
 using TexturePtr = std::shared_ptr<const Texture>;
 
 /// An sRGB picture with straight alpha, sampled bilinearly. It is not changed once it is shared.
-struct Texture {
+struct Texture : std::enable_shared_from_this<Texture> {
     /// Null when the bytes are not a picture.
     static std::shared_ptr<Texture> Decode(std::string_view png);
     /// One white texel.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <compare>
+#include <map>
+
+#include "platform/render/gl.h"
+
+/// What one variant of the surface shader does. A software driver runs both sides of a branch for
+/// every pixel, so whatever can be left out is left out when it is compiled.
+struct SurfaceFeatures {
+    bool depthOnly = false;
+    bool skinned = false;
+    bool textured = false;
+    bool transparent = false;
+    bool shadows = false;
+    bool lamps = false;
+    bool reflections = false;
+
+    auto operator<=>(const SurfaceFeatures&) const = default;
+};
+
+/// The shader of every mesh, in the variants that have been asked for so far.
+class SurfaceShaders {
+public:
+    /// As many as a vertex can name.
+    static constexpr int MaxBones = 256;
+
+    void Use(SurfaceFeatures features);
+
+private:
+    std::map<SurfaceFeatures, Gl::Program> variants;
+};
