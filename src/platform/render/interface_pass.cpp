@@ -71,8 +71,9 @@ void InterfacePass::Draw(const DrawList& list, Gl::Area screen) {
 
     for (const DrawList::Batch& batch : list.batches) {
         if (batch.texture) {
- Gl::Bind(Gl::Unit::Picture, uploads.textures.Of(batch.texture->shared_from_this()).name);
-}
+            Gl::Bind(Gl::Unit::Picture,
+                     uploads.textures.Of(batch.texture->shared_from_this()).name);
+        }
         (batch.texture ? textured : plain).Use();
         Gl::DrawTriangles(batch.firstQuad * 2, batch.quadCount * 2);
     }

@@ -100,7 +100,7 @@ private:
     Uploads uploads;
     ScenePass scene{uploads};
     Film film;
-    InterfacePass interface{uploads};
+    InterfacePass interface { uploads };
 };
 
 Renderer::Renderer(Output output) : passes(std::make_unique<Passes>(output)) {}

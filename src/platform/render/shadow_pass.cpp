@@ -13,7 +13,8 @@ constexpr float FadeEnd = 38;
 constexpr float HighestReceiver = 8;
 /// How far towards the sun a thing may stand and still cast into the map.
 constexpr float CasterReach = 60;
-/// The map's sides grow by this factor at a time, so its texels keep their size from frame to frame.
+/// The map's sides grow by this factor at a time, so its texels keep their size from frame to
+/// frame.
 constexpr float SizeStep = 1.15f;
 
 // In texels.
@@ -56,7 +57,8 @@ Bounds Steadied(Bounds box) {
 void Describe(const View& sun, const Bounds& box, Illumination::Block& block) {
     constexpr float Shrink = static_cast<float>(Inner.width) / MapSize;
     for (int axis = 0; axis < 3; ++axis) {
-        block.shadowRows[axis] = sun.clip[axis] * (axis < 2 ? Shrink / 2 : 0.5f) + Gl::Vec4{{}, 0.5f};
+        block.shadowRows[axis] =
+            sun.clip[axis] * (axis < 2 ? Shrink / 2 : 0.5f) + Gl::Vec4{{}, 0.5f};
     }
     const float texel = 2 * std::max(box.extents.x, box.extents.y) / Inner.width;
     const float slope = 1 / (FadeEnd - FadeStart);

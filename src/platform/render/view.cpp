@@ -37,8 +37,8 @@ View View::Perspective(const Matrix& pose, Lens lens, Gl::Area area, std::uint32
     const auto [x, y, z] = RowsOf(pose.Inverse());
     const auto [fieldOfView, nearClip, farClip] = lens;
     const float zoom = 1 / std::tan(fieldOfView * Deg2Rad / 2);
-    const Vec4 depth = (z * (farClip + nearClip) + Vec4{{}, -2 * farClip * nearClip}) *
-                       (1 / (farClip - nearClip));
+    const Vec4 depth =
+        (z * (farClip + nearClip) + Vec4{{}, -2 * farClip * nearClip}) * (1 / (farClip - nearClip));
     return {pose, area, layers, {x * (zoom * area.height / area.width), y * zoom, depth, z}};
 }
 
