@@ -9,6 +9,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/shapes.h"
 
+class BoneMap;
 struct Posture;
 
 /// The figure of one person: a rigged model with painted clothes or, when that cannot be had, an
@@ -105,6 +106,11 @@ public:
     Ref<Object> head;
     /// Shoulder and hip pivots, the side at -x first. All four are `model` on a rigged figure.
     std::array<Ref<Object>, 2> arms, legs;
+    /// What muscle stretches on a primitive figure; sleeves and shorts only when it wears them.
+    Ref<Object> hips;
+    std::array<Ref<Object>, 2> armMesh, legMesh, sleeveMesh, legOver;
+    /// The scale of a sleeve without muscle.
+    Vec3 sleeveBase;
 
     bool rig = false;
     bool female = false;
@@ -119,40 +125,35 @@ public:
     float phase = 0;
 
 private:
-    friend class PrimitiveBuilder;
-    friend class RigBuilder;
-
     static constexpr float PrimitiveHeight = 2.4f;
 
     /// A limb bone, with its rotation and directions in the space of `model`.
     struct LimbBone {
+        /// Takes the present pose as the rest pose, while the model stands unturned.
+        static LimbBone Bind(Object& bone, const Object& child);
+        /// Turns `direction` by the fraction k towards the target, and points the bone along it.
+        void Aim(Quat modelRotation, Vec3 target, float k);
+
         Ref<Object> bone;
         Quat rest;
         Vec3 restDirection;
         Vec3 direction;
     };
 
-    /// A new "Chibi" object with its "Model".
-    static Chibi* CreateRoot(Object* parent, const Look& look);
     /// Null when the gender's model is missing or unusable. Leaves nothing behind when it throws.
     static Chibi* BuildRig(Object* parent, const Look& look);
-    static Chibi* BuildPrimitive(Object* parent, const Look& look);
+    void BindBones(const BoneMap& bones);
 
     void RigMuscle(float m);
     void SetSize(float size);
 
-    LimbBone Bind(Object& bone, const Object& child) const;
     void InitRigPose();
     void RigPose(const Posture& posture, float k);
     void PrimitivePose(const Posture& posture, float k);
+    Vec3 BodyOffset(const Posture& posture) const;
 
     /// The eased bob.
     float y = 0;
-
-    // The primitive figure
-    Ref<Object> hips;
-    std::array<Ref<Object>, 2> armMesh, legMesh, sleeveMesh, legOver;
-    Vec3 sleeveBase;
 
     // The rigged figure
     std::array<LimbBone, 2> bArm, bFore, bThigh, bCalf;

@@ -13,6 +13,10 @@ struct Look {
     enum TattooKind { NoTattoo, ArmBand, Star, FullArm, ChestDragon };
     enum GlassesStyle { Sunglasses, SportGlasses, HeartGlasses };
 
+    static constexpr int TopForm = 4;
+
+    bool Sleeved() const { return !shirtless && (sleeves || longSleeves); }
+
     Color shirt = "#ff7a1a"_rgb;
     Color pants = "#2b3140"_rgb;
     Color skin = "#f3caa2"_rgb;
@@ -44,6 +48,4 @@ struct Look {
     bool female = false;
     /// Printed on the chest and the back of the shirt.
     std::string print;
-
-    static constexpr int TopForm = 4;
 };

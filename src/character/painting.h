@@ -1,0 +1,13 @@
+#pragma once
+
+#include "character/look.h"
+#include "character/skin_map.h"
+#include "platform/scene/material.h"
+
+/// The skin texture in the look's skin colour, with its clothes and its tattoo painted on.
+Texture Paint(const SkinMap& skin, const Look& look);
+
+/// The painted material, which every look of the same gender, skin, clothes and tattoo shares for
+/// the whole run. The map is that of the look's gender.
+const MaterialPtr& BodyMat(const SkinMap& skin, const Look& look);
+const MaterialPtr& EyeMat();

@@ -1,0 +1,159 @@
+#include "character/figure.h"
+#include "character/painting.h"
+#include "character/rig_data.h"
+#include "platform/scene/renderers.h"
+
+// A rigged figure is assembled at the origin and at the template's own size, where the world is the
+// model's space. Only then is it scaled and handed to its parent.
+
+using namespace Figure;
+
+namespace {
+
+/// The half size of the primitive head, for which glasses and head items are made.
+constexpr Vec3 PrimitiveHeadExtents{0.45f, 0.43f, 0.44f};
+/// How far the lettering stands off the shirt.
+constexpr float PrintGap = 0.012f;
+
+template <class Renderer>
+std::vector<Renderer*> PartsOf(Object& instance) {
+    return instance.AllInChildren<Renderer>(Inactive::Include);
+}
+
+void PaintBody(Object& instance, const RigData& data, const Look& look) {
+    for (SkinnedMeshRenderer* part : PartsOf<SkinnedMeshRenderer>(instance)) {
+        if (IsEye(part->object->name)) {
+            part->material = EyeMat();
+        } else if (IsBrow(part->object->name)) {
+            part->SetEnabled(false);
+        } else {
+            part->material = BodyMat(data.skin, look);
+        }
+    }
+}
+
+std::string HairFile(const Look& look) {
+    switch (look.hairStyle) {
+        case Look::Buzz:
+        case Look::Mohican: return look.female ? "Hair_BuzzedFemale" : "Hair_Buzzed";
+        case Look::Ponytail:
+        case Look::LongHair: return "Hair_Long";
+        case Look::Bun: return "Hair_Buns";
+        default: return look.female ? "Hair_Long" : "Hair_SimpleParted";
+    }
+}
+
+/// Skinned hair follows the body's bones of the same names; rigid hair rides on the head.
+void Hair(Object* rig, const BoneMap& bones, const Look& look) {
+    const ModelPtr model = Model::Load(RigData::Dir + HairFile(look));
+    if (!model) return;
+
+    Object* hair = model->Instantiate(rig);
+    const MaterialPtr& material = Chibi::Mat(look.hair, 0.3f);
+    for (MeshRenderer* part : PartsOf<MeshRenderer>(*hair)) part->material = material;
+
+    const auto skinned = PartsOf<SkinnedMeshRenderer>(*hair);
+    for (SkinnedMeshRenderer* part : skinned) {
+        part->material = material;
+        for (Ref<Object>& bone : part->bones) {
+            if (Object* own = bones.Find(bone->name)) bone = own;
+        }
+        Object* root = bones.Find(part->rootBone->name);
+        part->rootBone = root ? root : &bones["Head"];
+    }
+    if (skinned.empty()) hair->AttachTo(&bones["Head"]);
+}
+
+/// An anchor in whose space the model's head is as large as the primitive one.
+Object* HeadAnchor(Object* model, Object& headBone, const Bounds& head) {
+    Object* anchor = Object::Create("Dau", model);
+    anchor->SetLocalPosition(head.center + Vec3::Up * (0.05f * head.extents.y));
+    anchor->SetLocalScale(head.extents / PrimitiveHeadExtents);
+    anchor->AttachTo(&headBone);
+    return anchor;
+}
+
+void Print(Chibi& figure, const RigData& data, const std::string& text) {
+    const auto letter = [&](float z, float yaw, float width) {
+        const Placement place{.position = {0, data.marks.PrintY(), z}, .euler = {0, yaw, 0}};
+        Text3D(figure.model, text, width, place)->AttachTo(figure.body);
+    };
+    letter(data.frontZ + PrintGap, 180, 0.2f);
+    letter(data.backZ - PrintGap, 0, 0.22f);
+}
+
+void Shoe(Object* model, Object* foot, const Object* toes, Color color) {
+    if (!foot || !toes) return;
+    const Vec3 along = (toes->Position() - foot->Position()).Flat();
+    if (along.SqrLength() < 0.0001f) return;
+
+    Object* shoe = Object::Create("Giay", model);
+    shoe->SetPlace(foot->Position().Flat() + along / 2 - along.Normalized() * 0.035f,
+                   Quat::Look(along));
+
+    const float length = along.Length() + 0.11f;
+    const Color sole = Chibi::Lum(color) > 0.5f ? Dk(color, 0.35f) : Lt(color, 0.75f);
+    const Color stripe = Contrast(color);
+    // clang-format off
+    Chibi::Parts(shoe, {
+        {Cube,   {0, 0.018f, 0},           {0.112f, 0.036f, length},         {sole, 0.2f}},
+        {Sphere, {0, 0.058f, 0.005f},      {0.118f, 0.11f, 0.98f * length},  {color, 0.3f}},
+        {Cube,   {0.059f, 0.045f, -0.01f}, {0.006f, 0.022f, 0.55f * length}, {stripe, 0.3f}},
+    });
+    // clang-format on
+    shoe->AttachTo(foot);
+}
+
+void Accessories(Chibi& figure, const BoneMap& bones, const RigData& data, const Look& look) {
+    figure.head = HeadAnchor(figure.model, bones["Head"], data.headB);
+    HeadItems(figure.head, look);
+    if (look.glasses) Glasses(figure.head, look);
+    if (!look.shirtless && !look.print.empty()) Print(figure, data, look.print);
+    for (const std::string side : {"_l", "_r"}) {
+        Shoe(figure.model, bones.Find("foot" + side), bones.Find("ball_leaf" + side), look.shoes);
+    }
+}
+
+}  // namespace
+
+Chibi* Chibi::BuildRig(Object* parent, const Look& look) {
+    const RigData* data = RigData::Of(look.female);
+    if (!data) return nullptr;
+
+    Chibi& figure = CreateRoot(nullptr, look);
+    ScopedObject root(figure.object);
+    figure.rig = true;
+    figure.rigHeight = RigData::TargetH;
+    figure.arms = figure.legs = {figure.model, figure.model};
+
+    Object* skeleton = Object::Create("Rig", figure.model);
+    skeleton->SetLocalRotation(data->facing);
+    Object& instance = *data->src->Instantiate(skeleton);
+    const BoneMap bones(instance);
+    figure.BindBones(bones);
+    PaintBody(instance, *data, look);
+    if (look.head != Look::PumpkinMask) Hair(skeleton, bones, look);
+    Accessories(figure, bones, *data, look);
+
+    skeleton->SetLocalScale(data->k);
+    figure.InitRigPose();
+    root.release()->SetParent(parent);
+    return &figure;
+}
+
+void Chibi::BindBones(const BoneMap& bones) {
+    const bool leftFirst = bones["upperarm_l"].Position().x < 0;
+    for (const int i : {0, 1}) {
+        const std::string side = leftFirst == (i == 0) ? "_l" : "_r";
+        const auto bind = [&](const char* bone, const char* child) {
+            return LimbBone::Bind(bones[bone + side], bones[child + side]);
+        };
+        bArm[i] = bind("upperarm", "lowerarm");
+        bFore[i] = bind("lowerarm", "hand");
+        bThigh[i] = bind("thigh", "calf");
+        bCalf[i] = bind("calf", "foot");
+    }
+    bHead = &bones["Head"];
+    qHead = bHead->Rotation();
+    body = &bones["spine_03"];
+}
