@@ -28,7 +28,8 @@ void PostWheel(const SDL_MouseWheelEvent& wheel) {
 }
 
 void PostFinger(Type type, const SDL_TouchFingerEvent& finger) {
-    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const bool touchpad = SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
+    if (touchpad) return;
 
     if (type == Type::PointerDown) {
         if (!IsIn(fingers, std::nullopt)) fingers.emplace_back();
