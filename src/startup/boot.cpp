@@ -92,7 +92,8 @@ void Boot::LoadingGUI() const {
     const auto [width, height] = Screen::Size();
     const float logoWidth = std::min(0.82f * width, 900.0f);
     if (logo) {
-        const float logoHeight = logoWidth * logo->height / logo->width;
+        // On a wide screen its full height would reach down over the bar.
+        const float logoHeight = std::min(logoWidth * logo->height / logo->width, 0.44f * height);
         const float top = 0.42f * height - logoHeight / 2;
         Gui::Picture({(width - logoWidth) / 2, top, logoWidth, logoHeight}, *logo);
     }

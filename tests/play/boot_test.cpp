@@ -81,7 +81,7 @@ TEST_F(BootScreen, AnEmptyLogAndAMissingLogoDoNotHoldUpLoading) {
     game.Enter();
 }
 
-TEST_F(BootScreen, DISABLED_TheBarIsNeverEmptyAndStandsOnTheDarkGround) {
+TEST_F(BootScreen, TheBarIsNeverEmptyAndStandsOnTheDarkGround) {
     LocalGame game(setup);
     const Texture picture = game->Picture();
 
@@ -92,6 +92,16 @@ TEST_F(BootScreen, DISABLED_TheBarIsNeverEmptyAndStandsOnTheDarkGround) {
     EXPECT_EQ(picture.At(129, row), "#ff7a1a"_rgb.Bytes());
     EXPECT_NEAR(picture.At(133, row).r, 52, 2);
     EXPECT_EQ(picture.At(428, row), "#10131a"_rgb.Bytes());
+}
+
+TEST_F(BootScreen, OnAWideScreenTheLogoStaysClearOfTheBar) {
+    LocalGame game({.size = "960x540"});
+    const Texture picture = game->Picture();
+
+    const int aboveBar = 540 - 353;
+    for (int x = 0; x < picture.width; ++x) {
+        ASSERT_EQ(picture.At(x, aboveBar), "#10131a"_rgb.Bytes()) << x;
+    }
 }
 
 }  // namespace

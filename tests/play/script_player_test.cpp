@@ -140,7 +140,7 @@ TEST_F(ScriptPlayer, SkippedAndPausedTimeMoveTheCalendarAlone) {
     EXPECT_THAT(witness->heard, ElementsAre("blur", "pause", "resume", "focus"));
 }
 
-TEST_F(ScriptPlayer, DISABLED_DrawsAFrameForARoutineThatWantsAScreenshot) {
+TEST_F(ScriptPlayer, DrawsAFrameForARoutineThatWantsAScreenshot) {
     struct Photographer : Component {
         void OnBegin() override { Start(Take()); }
         Routine Take() {

@@ -5,6 +5,7 @@
 
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
+#include "platform/device/window.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ TEST(WindowInput, TheMouseIsMeasuredInPixelsFromTheBottomOnAScaledDisplay) {
 }
 
 TEST(WindowInput, EachFingerKeepsItsPointerWhileOthersComeAndGo) {
+    const Window window(Window::Kind::Offscreen, Window::Size{16, 16});
     Screen::Set({.width = 1000, .height = 2000});
     const auto finger = [](Uint32 type, SDL_FingerID id, float x) {
         PostWindowInput({.tfinger = {.type = type, .fingerId = id, .x = x, .y = 0.25f}}, 2);
