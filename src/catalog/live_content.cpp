@@ -86,7 +86,7 @@ Routine Fetch() {
 
 }  // namespace
 
-void LoadLocal(Component& owner) {
+RoutineHandle LoadLocal(Component& owner) {
     const std::optional<LiveData> builtIn = Parse(Resources::Read(FileName).value_or(""));
     const std::optional<LiveData> cached = Parse(Files::Read(CachePath()).value_or(""));
     if (cached && (!builtIn || builtIn->version < cached->version)) {
@@ -95,7 +95,7 @@ void LoadLocal(Component& owner) {
         Apply(*builtIn);
     }
 
-    if (!Url.empty()) owner.Start(Fetch());
+    return Url.empty() ? RoutineHandle() : owner.Start(Fetch());
 }
 
 std::optional<LiveData> Parse(std::string_view json) {

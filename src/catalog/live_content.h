@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/routine.h"
 #include "platform/core/signal.h"
 
 class Component;
@@ -107,9 +108,9 @@ inline Signal<const std::string&> NewsArrived;
 /// A fetched document, in force or not, announces a newer app than this one.
 inline Signal<const LiveData&> UpdateAnnounced;
 
-/// Applies the built-in or the cached document, whichever is newer, and starts the fetch, which
-/// ends with `owner`.
-void LoadLocal(Component& owner);
+/// Applies the built-in or the cached document, whichever is newer, and returns the fetch that it
+/// starts on `owner`, if any.
+RoutineHandle LoadLocal(Component& owner);
 
 std::optional<LiveData> Parse(std::string_view json);
 /// Puts the document in force. Its rows join the catalog for the rest of the run.

@@ -42,7 +42,7 @@ void Game::Tick() {
 
 void Game::RunClock(float seconds) {
     const float minutes = seconds * minutesPerSecond;
-    gameMinutes += minutes;
+    clockSteps.Add(gameMinutes, minutes);
     if (gameMinutes >= MinutesPerDay) gameMinutes -= MinutesPerDay;
 
     for (hourAcc += minutes / 60; hourAcc >= 1; hourAcc -= 1) AccrueHour();

@@ -8,6 +8,7 @@
 #include "catalog/config.h"
 #include "platform/core/signal.h"
 #include "platform/scene/component.h"
+#include "progress/fine_adder.h"
 #include "progress/save_data.h"
 
 enum class PassKind { Day, Week, Month };
@@ -322,6 +323,8 @@ private:
     float hourAcc = 0;  ///< Game hours towards the next dividend.
     float logTimer = 0;
     float unloggedWhey = 0;
+    FineAdder clockSteps;
+    FineAdder playSteps;
     bool healthDue = false;
     bool restoring = false;
 };

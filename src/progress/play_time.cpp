@@ -12,7 +12,7 @@ constexpr float MinorDailySeconds = Config::MinorDailyMinutes * 60;
 void Game::CountPlayTime(float seconds) {
     if (!save.acc.registered) return;
 
-    save.playSec += seconds;
+    playSteps.Add(save.playSec, seconds);
     if (save.playSec >= save.healthNext) {
         healthDue = true;
         save.healthNext += Config::HealthEveryMinutes * 60;
