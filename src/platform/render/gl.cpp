@@ -114,6 +114,15 @@ void AttachDepth(const Renderbuffer& depth, int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
+void AttachShadowMap(const Framebuffer& framebuffer, const TextureName& map, int size) {
+    Bind(Unit::ShadowMap, map);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size, size);
+    SetSampling(GL_TEXTURE_2D, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+}
+
 void DrawTriangles(int first, int count, int instances) {
     const auto* offset = reinterpret_cast<const void*>(first * 3 * sizeof(GLuint));
     glDrawElementsInstanced(GL_TRIANGLES, count * 3, GL_UNSIGNED_INT, offset, instances);

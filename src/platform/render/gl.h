@@ -132,6 +132,8 @@ void SetEnabled(GLenum capability, bool on);
 void SetViewport(Area area);
 /// Gives the bound framebuffer a depth buffer.
 void AttachDepth(const Renderbuffer& depth, int width, int height);
+/// Makes the texture a square of depths for a `sampler2DShadow`, drawn through the framebuffer.
+void AttachShadowMap(const Framebuffer& framebuffer, const TextureName& map, int size);
 
 /// Draws triangles of the bound vertex array by its 32-bit indices.
 void DrawTriangles(int first, int count, int instances = 1);

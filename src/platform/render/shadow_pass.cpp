@@ -68,12 +68,7 @@ void Describe(const View& sun, const Bounds& box, Illumination::Block& block) {
 }  // namespace
 
 ShadowPass::ShadowPass(Uploads& uploads, SurfaceShaders& shaders) : casters(uploads, shaders) {
-    Gl::Bind(Gl::Unit::ShadowMap, map);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, MapSize, MapSize);
-    Gl::SetSampling(GL_TEXTURE_2D, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+    Gl::AttachShadowMap(framebuffer, map, MapSize);
 }
 
 void ShadowPass::Draw(const View& view, const Bounds& seen, Illumination& light) {

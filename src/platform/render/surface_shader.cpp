@@ -24,7 +24,7 @@ layout(location = 11) in vec2 instanceFinish;
 out vec4 placeAndSmoothness;
 out vec4 normalAndMetallic;
 out vec4 color;
-flat out vec4 emission;
+out vec4 emission;
 out vec2 uv;
 #endif
 
@@ -57,7 +57,7 @@ void main() {
     placeAndSmoothness = vec4(place, instanceFinish.x);
     normalAndMetallic = vec4(outward, instanceFinish.y);
     color = vertexColor * tint;
-    emission = instanceEmission;
+    emission = instanceEmission * vec4(vertexColor.rgb * vertexColor.rgb, 1.0);
     uv = vertexUv;
 #endif
 }
@@ -69,7 +69,7 @@ constexpr const char* FragmentShader = R"(
 in vec4 placeAndSmoothness;
 in vec4 normalAndMetallic;
 in vec4 color;
-flat in vec4 emission;
+in vec4 emission;
 in vec2 uv;
 out vec4 pixel;
 

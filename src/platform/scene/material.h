@@ -12,7 +12,7 @@ struct Material {
     TexturePtr texture;
     float smoothness = 0.5f;
     float metallic = 0;
-    /// Light of its own; channels above 1 bloom.
+    /// Light of its own, times the mesh's own colours; channels above 1 bloom.
     Color emission = Color::Black;
     /// Blends by its alpha, as glass and water do, and casts no shadow.
     bool transparent = false;
