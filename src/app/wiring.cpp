@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "catalog/live_content.h"
+#include "platform/core/text.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/lighting.h"
 #include "platform/scene/scene.h"
@@ -8,6 +9,7 @@
 #include "progress/game.h"
 #include "startup/boot.h"
 #include "startup/crash_log.h"
+#include "world/presenter.h"
 
 namespace {
 
@@ -59,10 +61,18 @@ Scene::Recipe GymRecipe() {
     return {AddGame, BuildStandIn};
 }
 
+void AnnounceMilestone(const Milestone& milestone) {
+    Ui().Toast(Format("Sưu tầm {} món: danh hiệu \"{}\" + {} Kim cương", milestone.count,
+                      milestone.title, milestone.kim));
+    Ui().RefreshPlayerTag();
+}
+
 }  // namespace
 
 void Wire(const LaunchOptions& options) {
     LiveContent::Url = options.contentUrl;
+    LiveContent::NewsArrived.Connect([](const std::string& news) { Ui().Notice(news); });
+    Game::MilestoneReached.Connect(AnnounceMilestone);
 
     Scene::Define(BootScene, {BuildBoot});
     Scene::Define(GameScene, GymRecipe());
