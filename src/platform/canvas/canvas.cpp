@@ -7,7 +7,7 @@ float Canvas::Scale() const {
     return scale > 0 ? scale : 1;
 }
 
-Placement Canvas::RootPlacement() {
+Mapping Canvas::RootMapping() {
     const float scale = I ? I->Scale() : 1;
     return {Screen::Size() / 2, {scale, scale}};
 }
@@ -27,12 +27,12 @@ void Canvas::Draw(const Painter& screen) {
 
     Settle();
     Painter painter = screen;
-    painter.placement = RootPlacement();
+    painter.mapping = RootMapping();
     painter.restScale = Scale();
     PaintTree(painter);
 }
 
 Element* Canvas::HitAt(Vec2 point) {
     Settle();
-    return Running() ? HitTree(RootPlacement(), point) : nullptr;
+    return Running() ? HitTree(RootMapping(), point) : nullptr;
 }

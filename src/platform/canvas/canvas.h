@@ -24,7 +24,7 @@ public:
 private:
     friend class Element;
 
-    static Placement RootPlacement();
+    static Mapping RootMapping();
 
     Vec2 reference;
 };

@@ -94,15 +94,15 @@ Vec2 Element::Size() {
 
 Rect Element::ScreenRect() {
     if (Canvas::I) Canvas::I->Settle();
-    return ScreenPlacement().Map(LocalRect());
+    return ScreenMapping().Map(LocalRect());
 }
 
 Vec2 Element::ToLocal(Vec2 screenPoint) {
     if (Canvas::I) Canvas::I->Settle();
-    return ScreenPlacement().Unmap(screenPoint);
+    return ScreenMapping().Unmap(screenPoint);
 }
 
-Placement Element::PlacementIn(const Placement& ofParent) const {
+Mapping Element::MappingIn(const Mapping& ofParent) const {
     const Rect outer = parent->LocalRect();
     const Vec3 own = object->LocalScale();
     const Vec2 scale = ofParent.scale * Vec2{own.x, own.y};
@@ -118,8 +118,8 @@ Placement Element::PlacementIn(const Placement& ofParent) const {
     return {moves ? Vec2{std::round(origin.x), std::round(origin.y)} : origin, scale};
 }
 
-Placement Element::ScreenPlacement() const {
-    return parent ? PlacementIn(parent->ScreenPlacement()) : Canvas::RootPlacement();
+Mapping Element::ScreenMapping() const {
+    return parent ? MappingIn(parent->ScreenMapping()) : Canvas::RootMapping();
 }
 
 void Element::PaintTree(Painter painter) {
@@ -131,32 +131,32 @@ void Element::PaintTree(Painter painter) {
     }
     Paint(painter, LocalRect());
 
-    const Placement own = painter.placement;
+    const Mapping own = painter.mapping;
     if (clipMargin)
         painter.clip = painter.clip.Intersection(own.Map(LocalRect().Grown(*clipMargin)));
     for (Element* child : ShownChildren()) {
-        painter.placement = child->PlacementIn(own);
+        painter.mapping = child->MappingIn(own);
         child->PaintTree(painter);
     }
 }
 
 void Element::PaintEcho(Painter painter, const Echo& echo, Vec2 direction) {
-    const Vec2 shift = echo.distance * direction * painter.placement.scale;
+    const Vec2 shift = echo.distance * direction * painter.mapping.scale;
     for (const int axis : {0, 1}) {
         const float pixels = std::max(1.0f, std::round(std::abs(shift[axis])));
-        painter.placement.origin[axis] += std::copysign(pixels, shift[axis]);
+        painter.mapping.origin[axis] += std::copysign(pixels, shift[axis]);
     }
     painter.silhouette = echo.color;
     Paint(painter, LocalRect());
 }
 
-Element* Element::HitTree(const Placement& placement, Vec2 point) {
-    const bool inside = placement.Map(LocalRect()).Contains(point);
+Element* Element::HitTree(const Mapping& mapping, Vec2 point) {
+    const bool inside = mapping.Map(LocalRect()).Contains(point);
     if (clipMargin && !inside) return nullptr;
 
     const std::vector<Element*>& children = ShownChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (Element* hit = (*child)->HitTree((*child)->PlacementIn(placement), point)) return hit;
+        if (Element* hit = (*child)->HitTree((*child)->MappingIn(mapping), point)) return hit;
     }
     return pointerTarget && inside ? this : nullptr;
 }

@@ -114,11 +114,11 @@ private:
     void Assign(int axis, float start, float length);
 
     Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
-    Placement PlacementIn(const Placement& ofParent) const;
-    Placement ScreenPlacement() const;
+    Mapping MappingIn(const Mapping& ofParent) const;
+    Mapping ScreenMapping() const;
     void PaintTree(Painter painter);
     void PaintEcho(Painter painter, const Echo& echo, Vec2 direction);
-    Element* HitTree(const Placement& placement, Vec2 point);
+    Element* HitTree(const Mapping& mapping, Vec2 point);
 
     Element* parent = nullptr;
     std::vector<Element*> shownChildren;

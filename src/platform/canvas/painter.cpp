@@ -30,24 +30,24 @@ void Painter::Picture(const Quad& quad, const Texture& texture, Color color) con
 }
 
 void Painter::Glyph(std::uint32_t id, FontStyle style, float size, Vec2 pen, Color color) const {
-    const Vec2 stretch = placement.scale / restScale;
+    const Vec2 stretch = mapping.scale / restScale;
     const bool atRest = stretch == Vec2{1, 1};
-    const Vec2 pixel = placement.Map(pen);
+    const Vec2 pixel = mapping.Map(pen);
 
     Quad quad = Font::ScreenGlyph(id, style, size * restScale, atRest ? pixel : Vec2{});
-    if (!atRest) quad.area = Placement{pixel, stretch}.Map(quad.area);
+    if (!atRest) quad.area = Mapping{pixel, stretch}.Map(quad.area);
     Add(quad, nullptr, color);
 }
 
 bool Painter::Reaches(const Rect& area, float margin) const {
-    const Rect shared = clip.Intersection(placement.Map(area.Grown(margin)));
+    const Rect shared = clip.Intersection(mapping.Map(area.Grown(margin)));
     return shared.width > 0 && shared.height > 0;
 }
 
 Rect Painter::OnWholePixels(const Rect& area) const {
-    const Vec2 min = placement.Map(area.Min());
-    const Vec2 max = placement.Map(area.Max());
-    if (placement.scale != Vec2{restScale, restScale}) return Rect::Between(min, max);
+    const Vec2 min = mapping.Map(area.Min());
+    const Vec2 max = mapping.Map(area.Max());
+    if (mapping.scale != Vec2{restScale, restScale}) return Rect::Between(min, max);
 
     // The nudge keeps two edges that meet on a half pixel from rounding apart.
     const auto round = [](Vec2 p) {

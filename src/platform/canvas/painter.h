@@ -4,7 +4,7 @@
 #include "platform/canvas/font.h"
 
 /// Scales about the origin, then moves. Nothing on a canvas is ever turned.
-struct Placement {
+struct Mapping {
     Vec2 origin;
     Vec2 scale{1, 1};
 
@@ -19,8 +19,8 @@ struct Placement {
 /// Adds quads to a draw list. It is a small value: copy it to change its state for a while.
 struct Painter {
     DrawList* list = nullptr;
-    Rect clip;            ///< In pixels.
-    Placement placement;  ///< From the units that the calls below take to pixels.
+    Rect clip;        ///< In pixels.
+    Mapping mapping;  ///< From the units that the calls below take to pixels.
     /// Pixels to the unit, at rest. Glyphs are made for this and stretched to any other scale, so
     /// that a throbbing button does not fill the atlas.
     float restScale = 1;

@@ -1,0 +1,9 @@
+#include "ui/ui.h"
+
+void UI::CareerSheet() {}
+
+void UI::OwnerPick() {}
+
+void UI::OwnerSheet(const VenueDef&) {}
+
+void UI::InvestSheet() {}

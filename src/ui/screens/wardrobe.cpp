@@ -1,0 +1,5 @@
+#include "ui/ui.h"
+
+void UI::WardrobeSheet(Slot) {}
+
+void UI::Preview() {}

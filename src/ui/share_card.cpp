@@ -1,0 +1,7 @@
+#include "ui/ui.h"
+
+void UI::BuildShare() {}
+
+void UI::OfferShare() {}
+
+void UI::UpdateShare() {}

@@ -1,0 +1,172 @@
+#include "character/chibi.h"
+#include "platform/canvas/canvas.h"
+#include "platform/core/text.h"
+#include "platform/scene/camera.h"
+#include "ui/ui.h"
+#include "world/world.h"
+
+namespace {
+
+/// Metres: how far from the player a tag shows, and how high it floats.
+constexpr float AgentReach = 30;
+constexpr float MachineReach = 13;
+constexpr float AboveHead = 0.15f;
+constexpr float AboveMachine = 2.9f;
+
+/// A bubble's measures, in UTF-16 code units.
+constexpr int LongestSpeech = 44;
+constexpr int CutSpeech = 42;
+constexpr int LongestLine = 22;
+constexpr int EarliestBreak = 18;
+constexpr int LatestBreak = 30;
+
+Color PlateColor(const Agent& a) {
+    if (a.isPlayer) return K::Accent;
+    if (a.isRemote) return "#7c3aed"_rgb;
+    return a.isPT || a.isInstructor ? K::Blue : K::PanelC.WithAlpha(0.8f);
+}
+
+/// Its position is that of the middle of its lower edge. It shows once it has been placed.
+Element* TagRoot(Element* labels, const std::string& name) {
+    Element* root = K::R(labels, "Tag " + name);
+    root->Place({0, 0}, {0.5f, 0}, {});
+    root->Fit(true, true);
+    root->Hide();
+    return root;
+}
+
+Label* TagText(Element* plate, K::TextOptions options) {
+    options.align = Align::MiddleCenter;
+    options.wrap = false;
+    return K::T(plate, "", options);
+}
+
+/// The byte of the space at which a bubble's line breaks, or 0.
+std::size_t BreakOf(std::string_view speech) {
+    std::size_t fallback = 0;
+    for (auto at = speech.find(' '); at != speech.npos; at = speech.find(' ', at + 1)) {
+        const int index = Utf16Length(speech.substr(0, at));
+        if (index >= EarliestBreak) return index <= LatestBreak ? at : fallback;
+        fallback = at;
+    }
+    return fallback;
+}
+
+}  // namespace
+
+std::string UI::Wrap(std::string_view speech) {
+    std::string text(speech);
+    if (Utf16Length(text) > LongestSpeech) {
+        for (int count = CutSpeech; Utf16Length(text) > CutSpeech; --count) {
+            text = FirstChars(text, count);
+        }
+        text += "…";
+    }
+
+    const std::size_t space = Utf16Length(text) > LongestLine ? BreakOf(text) : 0;
+    if (space > 0) text[space] = '\n';
+    return text;
+}
+
+void UI::TrackAgent(Agent& a) {
+    Element* root = TagRoot(labels, a.displayName);
+    K::V(root, {.spacing = 6, .align = Align::LowerCenter});
+
+    Tag& tag = tags.emplace_back(Tag{.a = &a, .root = root});
+    tag.bubbleText = TagText(K::Plate(root, K::Paper, "Bubble", Pad(16, 8)), {.size = 24});
+    tag.streakText = TagText(K::Plate(root, K::Accent, "Streak", Pad(10, 1)),
+                             {.size = 20, .color = K::White, .bold = true});
+    tag.nameBg = K::Plate(root, PlateColor(a), "Name", Pad(14, 3));
+    tag.nameText = TagText(tag.nameBg, {.size = 26, .color = K::White, .bold = true});
+    tag.nameText->SetText(K::Esc(a.displayName));
+}
+
+void UI::TrackMachine(Machine& m) {
+    Element* root = TagRoot(labels, m.displayName);
+    K::H(root, {.margins = {14, 16, 4, 4}, .spacing = 8, .align = Align::MiddleCenter});
+
+    Image* back = K::Img(root, K::White.WithAlpha(0.9f), "Bg");
+    back->LeaveLayout();
+    back->Stretch();
+    Image* dot = K::LE(K::Img(root, K::Good, "Dot"), K::Square(16));
+    back->pointerTarget = dot->pointerTarget = false;
+    tags.push_back({.m = &m, .root = root, .nameText = TagText(root, {.size = 22}), .dot = dot});
+}
+
+void UI::UntrackAgent(Agent& a) {
+    for (const Tag& tag : tags) {
+        if (tag.a == &a && tag.root) tag.root->object->Destroy();
+    }
+    std::erase_if(tags, [&](const Tag& tag) { return tag.a == &a; });
+}
+
+void UI::RenameAgent(Agent& a) {
+    for (const Tag& tag : tags) {
+        if (tag.a == &a) tag.nameText->SetText(K::Esc(a.displayName));
+    }
+}
+
+void UI::SetPlayerName(const std::string& name) {
+    for (const Tag& tag : tags) {
+        if (tag.a && tag.a->isPlayer) tag.nameText->SetText(name);
+    }
+}
+
+void UI::RefreshPlayerTag() {
+    if (!World::I || !World::I->player) return;
+
+    const bool vip = Game::I->IsVip();
+    const std::string& title = Game::I->save.title;
+    SetPlayerName(K::Esc(World::I->player->displayName) + (vip ? " · VIP" : "") +
+                  (title.empty() ? "" : Format("\n<size=20>{}</size>", K::Esc(title))));
+    for (const Tag& tag : tags) {
+        if (tag.a == World::I->player) tag.nameBg->color = vip ? K::Golden : K::Accent;
+    }
+}
+
+void UI::PlaceTags(const Camera& camera, Vec3 player) {
+    const float scale = canvas->Scale();
+    for (Tag& tag : tags) {
+        std::optional<Vec3> point;
+        if (tag.a) point = UpdateAgentTag(tag, player);
+        if (tag.m) point = UpdateMachineTag(tag, player);
+
+        const Vec3 pixel = point ? camera.WorldToScreen(*point) : Vec3{};
+        tag.root->Show(pixel.z > 0);
+        tag.root->position = Vec2{pixel.x, pixel.y} / scale;
+    }
+}
+
+/// Brings it up to date, and returns where it floats; nothing while it is not to be seen.
+std::optional<Vec3> UI::UpdateAgentTag(Tag& tag, Vec3 player) {
+    const Agent& a = *tag.a;
+    if (!a.Present() || Distance(a.Position(), player) >= AgentReach) return std::nullopt;
+    if (a.hideName && a.bubbleT <= 0) return std::nullopt;
+
+    tag.nameBg->Show(!a.hideName);
+    if (a.streak != tag.shownStreak) {
+        tag.shownStreak = a.streak;
+        tag.streakText->SetText(Format("Chuỗi {} ngày", a.streak));
+        tag.streakText->Parent()->Show(a.streak > 1);
+    }
+
+    tag.bubbleText->Parent()->Show(a.bubbleT > 0 && !a.bubble.empty());
+    if (a.bubble != tag.shown) {
+        tag.shown = a.bubble;
+        tag.bubbleText->SetText(K::Esc(Wrap(a.bubble)));
+    }
+    return a.Above((a.chibi ? a.chibi->Height() : 0) + AboveHead);
+}
+
+std::optional<Vec3> UI::UpdateMachineTag(Tag& tag, Vec3 player) {
+    const Machine& m = *tag.m;
+    const Vec3 position = m.object->Position();
+    if (!m.object->ActiveInScene() || Distance(position, player) >= MachineReach) return {};
+
+    if (std::string status = m.Status(); status != tag.shown) {
+        tag.shown = std::move(status);
+        tag.nameText->SetText(K::Esc(tag.shown));
+        tag.dot->color = m.occupant ? K::Bad : K::Good;
+    }
+    return position + Vec3::Up * AboveMachine;
+}
