@@ -1,11 +1,6 @@
 #include "support/http_stub.h"
 
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <stdexcept>
 
 #include "platform/core/text.h"
 
@@ -21,39 +16,27 @@ bool IsWhole(const std::string& request) {
     return request.size() >= headEnd + 4 + length;
 }
 
-std::string ReadRequest(int client) {
+std::string ReadRequest(const Socket& client) {
     std::string request;
-    char block[4096];
     while (!IsWhole(request)) {
-        const ssize_t count = recv(client, block, sizeof block, 0);
-        if (count <= 0) break;
-        request.append(block, count);
+        const std::string piece = client.Read();
+        if (piece.empty()) break;
+        request += piece;
     }
     return request;
 }
 
 }  // namespace
 
-HttpStub::HttpStub() : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    auto* const generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener, generic, size) || listen(listener, SOMAXCONN) ||
-        getsockname(listener, generic, &size)) {
-        throw std::runtime_error("Cannot listen on loopback");
-    }
-    port = ntohs(address.sin_port);
-    thread = std::thread([this] { Serve(); });
-}
+HttpStub::HttpStub() : thread([this] { Serve(); }) {}
 
 HttpStub::~HttpStub() {
-    shutdown(listener, SHUT_RDWR);
+    listener.Shutdown();
     thread.join();
-    close(listener);
 }
 
 std::string HttpStub::Url(const std::string& path) const {
-    return Format("http://127.0.0.1:{}{}", port, path);
+    return Format("http://127.0.0.1:{}{}", listener.Port(), path);
 }
 
 void HttpStub::Queue(Answer answer) {
@@ -77,15 +60,13 @@ std::optional<HttpStub::Answer> HttpStub::Take(std::string request) {
 }
 
 void HttpStub::Serve() {
-    std::vector<int> clients;
-    for (int client; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        clients.push_back(client);
+    std::vector<Socket> clients;
+    while (std::optional<Socket> accepted = listener.Accept()) {
+        const Socket& client = clients.emplace_back(std::move(*accepted));
         if (const std::optional<Answer> answer = Take(ReadRequest(client))) {
-            const std::string text =
+            client.Write(
                 Format("HTTP/1.1 {} Stub\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}",
-                       answer->status, answer->body.size(), answer->headers, answer->body);
-            send(client, text.data(), text.size(), MSG_NOSIGNAL);
+                       answer->status, answer->body.size(), answer->headers, answer->body));
         }
     }
-    for (const int client : clients) close(client);
 }

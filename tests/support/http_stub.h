@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/loopback.h"
+
 /// A real HTTP server on loopback that answers as it is told and remembers what it was asked.
 class HttpStub {
 public:
@@ -29,8 +31,7 @@ private:
     void Serve();
     std::optional<Answer> Take(std::string request);
 
-    int listener = -1;
-    int port = 0;
+    Socket listener = Socket::Listening();
     mutable std::mutex mutex;
     std::vector<Answer> answers;
     std::vector<std::string> requests;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "platform/net/peer.h"
 #include "support/http_stub.h"
 
 namespace {
@@ -63,6 +64,20 @@ TEST(Http, WithoutAnAnswerTheStatusIsZero) {
         EXPECT_EQ(response.body, "") << url;
         EXPECT_FALSE(response.Ok()) << url;
     }
+}
+
+TEST(Http, AServerWithAnUntrustedCertificateIsToldNothing) {
+    const Certificate certificate("DNS:localhost");
+    std::string request;
+    const auto eavesdrop = [&](Wire& wire) {
+        request = wire.ReadRequest();
+        wire.Write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    };
+    Peer impostor(eavesdrop, &certificate);
+
+    EXPECT_EQ(Fetch({.url = impostor.Url("https://localhost")}).status, 0);
+    impostor.Finish();
+    EXPECT_EQ(request, "");
 }
 
 TEST(Http, ACallThatHangsHoldsUpNeitherItsOwnerNorOtherCalls) {
