@@ -261,7 +261,8 @@ private:
 
             const ApiRequest request = ToApi(*incoming);
             if (request.Path() == "/ws" && websocket::is_upgrade(*incoming)) {
-                const Identity account = co_await asio::co_spawn(store, Identify(request), use_awaitable);
+                const Identity account =
+                    co_await asio::co_spawn(store, Identify(request), use_awaitable);
                 const auto player = std::make_shared<RoomSocket>(stream.release_socket(), account);
                 co_return co_await player->Run(*incoming, lobby);
             }

@@ -132,7 +132,12 @@ ApiReply Api::Save(const ApiRequest& request) {
 
 ApiReply Api::Me(const ApiRequest& request) {
     const Identity caller = Caller(request);
-    return {.body = JsonObject().Add("name", caller.name).Add("phone", caller.phone).Add("grants", orders.Undelivered(caller.id)).Add("starterBought", orders.StarterBought(caller.id)).Text()};
+    return {.body = JsonObject()
+                        .Add("name", caller.name)
+                        .Add("phone", caller.phone)
+                        .Add("grants", orders.Undelivered(caller.id))
+                        .Add("starterBought", orders.StarterBought(caller.id))
+                        .Text()};
 }
 
 ApiReply Api::CreateOrder(const ApiRequest& request) {
@@ -145,7 +150,11 @@ ApiReply Api::CreateOrder(const ApiRequest& request) {
     const std::string key = Secrets::New();
     const Order order = orders.Create(caller.id, product, key);
     const std::string url = Format("{}{}{}", options.publicUrl, CheckoutPath, key);
-    return {.body = JsonObject().Add("orderCode", order.code).Add("checkoutUrl", url).Add("amount", order.amount).Text()};
+    return {.body = JsonObject()
+                        .Add("orderCode", order.code)
+                        .Add("checkoutUrl", url)
+                        .Add("amount", order.amount)
+                        .Text()};
 }
 
 ApiReply Api::CheckOrder(const ApiRequest& request) {

@@ -57,7 +57,8 @@ void GymRoom::Pick(Guest& guest, int hand, double now) {
     Challenge* match = ChallengeOf(guest);
     if (!match || !match->playing || hand < 0 || hand >= HandCount) return;
 
-    std::optional<int>& picked = match->holder == &guest ? match->holderHand : match->challengerHand;
+    std::optional<int>& picked =
+        match->holder == &guest ? match->holderHand : match->challengerHand;
     if (!picked) picked = hand;
     if (match->holderHand && match->challengerHand) Decide(*match, now);
 }

@@ -12,7 +12,8 @@ constexpr std::size_t MaxLookBytes = 1024;
 constexpr float MaxCoordinate = 10'000;
 
 bool IsPlausible(const GuestMessage& message) {
-    const float farthest = std::max({std::abs(message.x), std::abs(message.z), std::abs(message.yaw)});
+    const float farthest =
+        std::max({std::abs(message.x), std::abs(message.z), std::abs(message.yaw)});
     return farthest <= MaxCoordinate && message.look.size() <= MaxLookBytes;
 }
 

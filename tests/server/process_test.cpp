@@ -29,7 +29,8 @@ std::string Await(IWs& ws, std::string_view piece) {
 
 struct ServerProcess : testing::Test {
     std::unique_ptr<IWs> Enter(const std::string& token) {
-        auto ws = std::make_unique<NativeWs>(Replace(server.Url(), "http", "ws") + "/ws?token=" + token);
+        auto ws =
+            std::make_unique<NativeWs>(Replace(server.Url(), "http", "ws") + "/ws?token=" + token);
         EXPECT_TRUE(Eventually([&] { return ws->State() != WsState::Connecting; }));
         ws->Send(JoinPark);
         EXPECT_NE(Await(*ws, "welcome"), "");

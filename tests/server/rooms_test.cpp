@@ -77,9 +77,10 @@ TEST_F(Rooms, ANewcomerLearnsHowEverybodyStands) {
                 ElementsAre("{'t':'welcome','id':4,'room':1,'players':["
                             "{'id':1,'name':'An','look':'L','m':'10_-20','x':1,'z':2,'ry':0},"
                             "{'id':2,'name':'Bình','look':'new','m':'','x':3.5,'z':-4,'ry':90}]}"));
-    EXPECT_THAT(binh.Heard(),
-                ElementsAre("{'t':'del','id':3}",
-                            "{'t':'add','id':4,'name':'Dũng','look':'L','m':'','x':1,'z':2,'ry':0}"));
+    EXPECT_THAT(
+        binh.Heard(),
+        ElementsAre("{'t':'del','id':3}",
+                    "{'t':'add','id':4,'name':'Dũng','look':'L','m':'','x':1,'z':2,'ry':0}"));
 }
 
 TEST_F(Rooms, RelaysToTheOthersInTheRoomUnderTheSendersOwnId) {
@@ -103,9 +104,20 @@ TEST_F(Rooms, RelaysToTheOthersInTheRoomUnderTheSendersOwnId) {
 
 TEST_F(Rooms, NonsenseChangesNothing) {
     const std::string cases[] = {
-        "", "[]", "{'t':", "{}", "{'t':'kick'}", "{'t':'pos','x':'1'}", "{'t':'pos','x':1e39}",
-        "{'t':'join','venue':'moon'}", "{'t':'emote','a':'dab'}", "{'t':'chat','text':' '}",
-        "{'t':'sit','m':''}", "{'t':'sit','m':'bench'}", "{'t':'stand'}", "{'t':'rps','val':1}",
+        "",
+        "[]",
+        "{'t':",
+        "{}",
+        "{'t':'kick'}",
+        "{'t':'pos','x':'1'}",
+        "{'t':'pos','x':1e39}",
+        "{'t':'join','venue':'moon'}",
+        "{'t':'emote','a':'dab'}",
+        "{'t':'chat','text':' '}",
+        "{'t':'sit','m':''}",
+        "{'t':'sit','m':'bench'}",
+        "{'t':'stand'}",
+        "{'t':'rps','val':1}",
         "{'t':'duelans','a':'give','target':1}",
         "{'t':'look','look':'" + std::string(2000, 'x') + "'}",
     };
@@ -152,7 +164,8 @@ TEST_F(Rooms, AMachineHasOneHolderUntilTheyStandOrTravel) {
     Say(an, "{'t':'stand'}");
     Say(binh, "{'t':'sit','m':'10_-20'}");
     Say(binh, "{'t':'sit','m':'10_-20'}");
-    EXPECT_THAT(binh.Heard(), ElementsAre("{'t':'stand','id':1}", "{'t':'sit','id':2,'m':'10_-20'}"));
+    EXPECT_THAT(binh.Heard(),
+                ElementsAre("{'t':'stand','id':1}", "{'t':'sit','id':2,'m':'10_-20'}"));
 
     Join(binh, "alley");
     Say(chi, "{'t':'sit','m':'10_-20'}");

@@ -80,7 +80,8 @@ Socket Socket::ConnectedTo(int port) {
     const sockaddr_in address = AddressOf(port);
     const timeval timeout{.tv_sec = Patience.count()};
     setsockopt(client.descriptor, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    Checked(connect(client.descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+    Checked(
+        connect(client.descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address));
     return client;
 }
 
@@ -139,7 +140,8 @@ std::optional<WsFrame> WsFrame::Take(std::string& bytes) {
     if (bytes.size() - start < size) return std::nullopt;
 
     WsFrame frame{bytes.substr(start, size), at(0) & 0x0f, (at(0) & 0x80) != 0};
-    for (std::size_t i = 0; masked && i < size; ++i) frame.payload[i] ^= bytes[mask + i % MaskBytes];
+    for (std::size_t i = 0; masked && i < size; ++i)
+        frame.payload[i] ^= bytes[mask + i % MaskBytes];
     bytes.erase(0, start + size);
     return frame;
 }

@@ -122,7 +122,8 @@ void MeasureRelay() {
 
     std::sort(delays.begin(), delays.end());
     Report("Relay time, median", delays[delays.size() / 2], "ms");
-    Report("Relay time, 99th percentile", delays[delays.size() * 99 / 100], "ms", BudgetMilliseconds);
+    Report("Relay time, 99th percentile", delays[delays.size() * 99 / 100], "ms",
+           BudgetMilliseconds);
 }
 
 const Topic relay("Rooms: 500 players, five positions a second each", MeasureRelay);

@@ -58,8 +58,9 @@ Certificate::Certificate(const std::string& subject) {
     const unsigned char issuer[] = "Ironvale tests";
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, issuer, -1, -1, 0);
     X509_set_issuer_name(certificate, name);
-    const auto host = Own(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, subject.c_str()),
-                          X509_EXTENSION_free);
+    const auto host =
+        Own(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, subject.c_str()),
+            X509_EXTENSION_free);
     X509_add_ext(certificate, host.get(), -1);
     X509_sign(certificate, key.get(), EVP_sha256());
 

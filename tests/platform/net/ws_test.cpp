@@ -103,8 +103,13 @@ TEST(NativeWs, EveryFailureToConnectEndsClosed) {
         wire.Write("HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\n\r\n");
         wire.AwaitHangup();
     });
-    const std::string urls[] = {"", "ws://", "ws://[", "http://127.0.0.1", "ws://127.0.0.1:port",
-                                Format("ws://127.0.0.1:{}", deadPort.Port()), refusing.Url()};
+    const std::string urls[] = {"",
+                                "ws://",
+                                "ws://[",
+                                "http://127.0.0.1",
+                                "ws://127.0.0.1:port",
+                                Format("ws://127.0.0.1:{}", deadPort.Port()),
+                                refusing.Url()};
     for (const std::string& url : urls) EXPECT_TRUE(Reaches(NativeWs(url), WsState::Closed)) << url;
 }
 
