@@ -7,8 +7,8 @@ half of the lowest level, so edge loops circle every joint.
 import numpy as np
 
 import blender_io
-from figures import ANKLE_Y, COLLAR_Y
-from shapes import Mesh, ramp, unit, vec
+from figures import ANKLE_Y, COLLAR_Y, SOLE_HALF_LENGTH, SOLE_HALF_WIDTH, SOLE_Z
+from shapes import Mesh, mix, ramp, signed_power, unit, vec
 
 SIDES = {"l": 1, "r": -1}
 ARMPIT_LEVEL = 4
@@ -29,6 +29,7 @@ def build_body(figure):
     body = smooth_through(cage)
     add_swells(body, figure)
     fill_shoulder_slopes(body, figure)
+    square_off_shoes(body, figure)
     true_up_shirt_edges(body, figure)
     unwrap_torso(body)
     straighten_limbs(body, figure)
@@ -127,10 +128,7 @@ def smooth_through(cage):
     for _ in range(FITTING_PASSES):
         reached = np.array(blender_io.subdivide(cage).points[: len(measured)])
         cage.points = list(cage.points + measured - reached)
-    body = blender_io.subdivide(cage)
-    for point in body.points:
-        point[1] = max(point[1], 0)
-    return body
+    return blender_io.subdivide(cage)
 
 
 def add_swells(body, figure):
@@ -153,6 +151,22 @@ def fill_shoulder_slopes(body, figure):
             y < COLLAR_Y - 0.004
         )
         point[1] += 0.01 * on_top * np.exp(-(((abs(x) - middle) / 0.03) ** 2) - (z / 0.06) ** 2)
+
+
+def square_off_shoes(body, figure):
+    """The game paints the feet as shoes and stands them on oblong soles, which they should fill."""
+    half_size = vec(SOLE_HALF_WIDTH, SOLE_HALF_LENGTH)
+    last_cut = figure.leg[-1]
+    for point in body.points:
+        x, y, z = point
+        centre = vec(np.sign(x) * figure.leg_x, SOLE_Z)
+        spoke = vec(x - centre[0], z - last_cut.z) / (last_cut.half_width, last_cut.half_depth)
+        if np.linalg.norm(spoke) > 0.3:
+            outline = centre + signed_power(unit(spoke), 0.4) * half_size
+            point[::2] = mix(point[::2], outline, ramp(0.115, 0.045, y))
+        toe_box = ramp(0.03, 0.14, point[2]) * ramp(0.036, 0.055, y) * ramp(0.15, 0.11, y)
+        point += vec(0, 0.028, 0.016) * toe_box
+        point[1] = max(point[1], 0.003)
 
 
 def true_up_shirt_edges(body, figure):

@@ -31,7 +31,7 @@ def make_figure(figure):
 
 def make_hair(name):
     hair = build_hair(name)
-    spine = [bone for bone in rig.skeleton(MALE) if bone.joint[0] == 0]  # The same in both figures.
+    spine = [bone for bone in rig.skeleton(MALE) if bone.joint[0] == 0]
     save_model(OUTPUT / f"{name}.glb", spine, {"Hair": (hair, rig.head_weights(hair))})
 
 

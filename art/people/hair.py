@@ -1,7 +1,6 @@
 """The five hair models, in hat space: a close cap cut to a hairline, and locks laid over it.
 
-Hats are put on over the hair, so nothing but the buns stands further off the skull than the
-baseball cap does: about 0.06 at the crown and the temples, 0.09 in between.
+Hats are put on over the hair, so all but the buns is pressed flat enough to stay under them.
 """
 
 from collections import namedtuple
@@ -16,6 +15,10 @@ Lock = namedtuple("Lock", "path half_width lift")
 
 CAP_LIFT = 0.02
 ROUNDNESS = 1.1
+
+# The tightest hats, less a margin: the baseball cap's dome, and the headband below it.
+DOME_CENTRE, DOME_RADII = vec(0, 0.17, 0), vec(0.47, 0.252, 0.47)
+BAND_RADIUS = 0.452
 
 # (azimuth, elevation) from the forehead round to the nape.
 BEHIND_THE_EAR = [(99, 5), (111, -14), (130, -31), (155, -39), (180, -40)]
@@ -71,8 +74,11 @@ def add_strand(mesh, sections, closed_from=None):
     the lock were much rounder than it is, to tell it from its neighbours."""
     rings = [mesh.add_points(section) for section in sections[:-1]]
     rings.append(mesh.add_points(sections[-1][1:2]))
-    underside = {(row, 2) for row in range(closed_from or len(rings))}
-    mesh.loft(rings, "hair", flip=True, holes=underside)
+    mesh.loft(rings, "hair", flip=True, holes={(row, 2) for row in range(len(rings))})
+    if closed_from:
+        edges = [mesh.add_points(section[::2]) for section in sections[closed_from:-1]]
+        edges.append(mesh.add_points(sections[-1][1:2]))
+        mesh.loft(edges, "hair", holes={(row, 1) for row in range(len(edges))})
 
     headings = np.gradient([ridge for _, ridge, _ in sections], axis=0)
     for ring, heading, (left, _, right) in zip(rings, headings, sections):
@@ -105,6 +111,15 @@ def add_locks(mesh, locks, segments, tip_lift=None):
         add_strand(mesh, sections, closed_from=segments - 1)
 
 
+def press_under_hats(mesh):
+    for point in mesh.points:
+        if point[1] > DOME_CENTRE[1]:
+            reach = np.linalg.norm((point - DOME_CENTRE) / DOME_RADII)
+            point[:] = DOME_CENTRE + (point - DOME_CENTRE) / max(reach, 1)
+        allowed = BAND_RADIUS + 0.1 * ramp(0.1, 0.3, abs(point[1] - 0.12))
+        point[::2] *= allowed / max(np.linalg.norm(point[::2]), allowed)
+
+
 def buzzed(mesh):
     """A crew cut with short tufts brushed up to a crest."""
     add_cap(mesh, SQUARE_HAIRLINE, rows=6, thickness=0.026)
@@ -117,6 +132,7 @@ def buzzed(mesh):
         Lock([(112, 42), (90, 50), (62, 52)], 0.08, 0.058),
     ]
     add_locks(mesh, crest + mirrored(flanks), segments=3, tip_lift=1.15)
+    press_under_hats(mesh)
 
 
 def buzzed_female(mesh):
@@ -137,6 +153,7 @@ def buzzed_female(mesh):
     add_locks(
         mesh, fringe + mirrored(sides) + [Lock([(180, 84), (180, 30), (180, -30)], 0.12, 0.058)], 5
     )
+    press_under_hats(mesh)
 
 
 def simple_parted(mesh):
@@ -159,6 +176,7 @@ def simple_parted(mesh):
     ]
     add_locks(mesh, swept + back, segments=6)
     add_locks(mesh, short_side, segments=4)
+    press_under_hats(mesh)
 
 
 def falling(azimuth, elevation, lift):
@@ -234,6 +252,7 @@ def long(mesh):
             (0.27, -0.42, 0.17, 0),
         ]
         add_tress(mesh, [(side * x, y, z, radius) for x, y, z, radius in knots])
+    press_under_hats(mesh)
 
 
 def add_bun(mesh, azimuth, elevation):
@@ -264,8 +283,9 @@ def buns(mesh):
         Lock([(170, 66), (124, 64), (116, 38)], 0.13, 0.06),
     ]
     add_locks(mesh, mirrored(locks), segments=5)
+    press_under_hats(mesh)
     for side in (1, -1):
-        add_bun(mesh, side * 116, 34)
+        add_bun(mesh, side * 116, 31)
 
 
 STYLES = {

@@ -13,12 +13,12 @@ HAT_ORIGIN = vec(0, 1.663, 0.008)
 HAT_SCALE = vec(0.316, 0.385, 0.33)
 HAT_BOX = (vec(-0.45, -0.4515, -0.44), vec(0.45, 0.4085, 0.44))
 
-SKULL_WIDTH, SKULL_TOP, SKULL_FRONT, SKULL_BACK = 0.412, 0.355, 0.385, 0.405
-CHIN_DEPTH, CHIN_FORWARD = 0.375, 0.12
+SKULL_WIDTH, SKULL_TOP, SKULL_FRONT, SKULL_BACK = 0.412, 0.355, 0.394, 0.405
+CHIN_DEPTH, CHIN_FORWARD = 0.375, 0.108
 SKULL_ROWS = [-90, -74, -61, -49, -37, -25, -13, 0, 14, 30, 48, 68, 90]
 SKULL_COLUMNS = 24
 
-EYE_X, EYE_Y = 0.158, -0.008
+EYE_X, EYE_Y = 0.154, -0.008
 NOSE_Y = -0.098
 
 
@@ -36,7 +36,7 @@ def skull_point(azimuth, elevation, jaw=0.8):
     height = np.sin(up)
     girth = max(np.cos(up), 0) ** (0.9 if height > 0 else jaw)
     in_front = np.cos(around) > 0
-    flatness = 0.92 if in_front else 1
+    flatness = 0.85 if in_front else 1
     x = SKULL_WIDTH * girth * signed_power(np.sin(around), flatness)
     z = (SKULL_FRONT if in_front else SKULL_BACK) * girth * signed_power(np.cos(around), flatness)
     if height > 0:
@@ -83,7 +83,7 @@ def add_skull(mesh, figure):
 
 def add_nose(mesh, figure):
     """A button whose rim sinks into the face and is lit like it, so that no joint shows."""
-    half_width, height = (0.056, 0.044) if figure.female else (0.07, 0.056)
+    half_width, height = (0.056, 0.038) if figure.female else (0.07, 0.046)
     angles = np.radians(np.arange(10) * 36 + 90)
     rings = []
     for spread, lift in [(1, -0.12), (0.72, 0.45), (0.4, 0.87), (0, 1)]:

@@ -3,7 +3,7 @@
 from collections import namedtuple
 
 from body import SIDES
-from figures import ANKLE_Y, CHEST_Y, HIP_Y, KNEE_Y, NECK_Y, TOE_Z
+from figures import ANKLE_Y, HIP_Y, KNEE_Y, NECK_Y, TOE_Z
 from shapes import ramp
 
 Bone = namedtuple("Bone", "name parent joint")
@@ -15,7 +15,7 @@ HEAD_PARTS = ("head", "nose", "ear_l", "ear_r", "marks")
 def skeleton(figure):
     bones = [
         Bone("pelvis", None, (0, HIP_Y + 0.04, 0)),
-        Bone("spine_03", "pelvis", (0, CHEST_Y, 0)),
+        Bone("spine_03", "pelvis", (0, figure.chest_y, 0)),
         Bone("neck_01", "spine_03", (0, NECK_Y, 0)),
         Bone("Head", "neck_01", (0, HEAD_Y, 0)),
     ]
@@ -58,14 +58,14 @@ def weigh(point, figure):
         weights[child] = weights[parent] * share
         weights[parent] -= weights[child]
 
-    hand_on("pelvis", "spine_03", ramp(HIP_Y + 0.1, CHEST_Y - 0.1, y))
+    hand_on("pelvis", "spine_03", ramp(HIP_Y + 0.1, figure.chest_y - 0.1, y))
     hand_on("spine_03", "Head", ramp(NECK_Y, HEAD_Y + 0.02, y))
     for suffix, side in SIDES.items():
         out = x * side
         upperarm, lowerarm, hand, thigh, calf, foot = (
             f"{name}_{suffix}" for name in ("upperarm", "lowerarm", "hand", "thigh", "calf", "foot")
         )
-        past_shoulder = ramp(figure.shoulder_x - 0.09, figure.shoulder_x + 0.05, out)
+        past_shoulder = ramp(figure.shoulder_x - 0.09, figure.shoulder_x + 0.068, out)
         above_ribs = ramp(figure.shoulder_y - 0.2, figure.shoulder_y - 0.08, y)
         hand_on("spine_03", upperarm, past_shoulder * above_ribs)
         hand_on(upperarm, lowerarm, ramp(figure.elbow_x - 0.045, figure.elbow_x + 0.045, out))

@@ -199,7 +199,9 @@ def paint_brows(face, figure):
 
 def paint_smile(face, figure):
     """An open smile between two parabolas that meet at the corners of the mouth."""
-    half_width, corner_y, opening = (0.1, -0.178, 0.04) if figure.female else (0.122, -0.176, 0.052)
+    half_width, corner_y, opening = (
+        (0.102, -0.176, 0.046) if figure.female else (0.124, -0.172, 0.06)
+    )
     bow = 1 - (face.x / half_width) ** 2
     upper = corner_y - 0.018 * bow
     lower = upper - opening * np.sign(bow) * np.abs(bow) ** 0.8
@@ -213,7 +215,7 @@ def paint_smile(face, figure):
     mouth = between(upper, lower)
     face.paint(MOUTH, mouth)
     face.paint(TONGUE, mouth * face.disc(0, corner_y - opening - 0.06, 0.06))
-    face.paint(TEETH, between(upper - 0.003, np.maximum(upper - 0.024, lower + 0.005)))
+    face.paint(TEETH, between(upper - 0.006, np.maximum(upper - 0.023, lower + 0.009)))
     dimple = [
         (half_width - 0.008, corner_y + 0.012),
         (half_width + 0.005, corner_y + 0.004),

@@ -101,6 +101,20 @@ Sheet Hats() {
     });
 }
 
+/// The hats that hair could poke through, over each hair model.
+Sheet HatsOverHair() {
+    Sheet sheet;
+    for (int hat : {Look::Cap, Look::Headband, Look::ConicalHat, Look::Beanie}) {
+        const auto vary = [hat](Cell& cell, int style) {
+            cell.look.hairStyle = cell.label == "bun" ? Look::Bun : style;
+            cell.look.head = hat;
+        };
+        const Sheet rows = Variations({"short", "buzz", "bun"}, {{.framing = Framing::Head}}, vary);
+        sheet.push_back(Reflowed(rows, 6).front());
+    }
+    return sheet;
+}
+
 Sheet Glasses() {
     const auto vary = [](Cell& cell, int style) {
         cell.look.glasses = true;
@@ -144,7 +158,8 @@ Sheet Shoes() {
 }  // namespace
 
 std::map<std::string, Sheet> AllSheets() {
-    return {{"forms", Forms()},     {"poses", Poses()},   {"shirts", Shirts()},
-            {"hair", Hair()},       {"hats", Hats()},     {"glasses", Glasses()},
-            {"tattoos", Tattoos()}, {"prints", Prints()}, {"shoes", Shoes()}};
+    return {{"forms", Forms()},     {"poses", Poses()},     {"shirts", Shirts()},
+            {"hair", Hair()},       {"hats", Hats()},       {"hats-over-hair", HatsOverHair()},
+            {"glasses", Glasses()}, {"tattoos", Tattoos()}, {"prints", Prints()},
+            {"shoes", Shoes()}};
 }
