@@ -13,6 +13,13 @@
 #include "platform/device/text_input.h"
 #include "platform/device/window_input.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker takes the globals of a graphics driver that was unloaded for leaks.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace {
 
 constexpr const char* Title = "Ironvale Fit Vidi";
