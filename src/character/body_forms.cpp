@@ -33,7 +33,7 @@ Color ChestColor(const Look& look) {
 
 void Ribs(Chibi& figure, const Look& look) {
     constexpr Vec3 Rib{0.14f, 0.012f, 0.05f};
-    PairsOnBody(figure, {
+    Chibi::Pairs(OnBody(figure), {
         {Cube, {0.16f, 0.1f, 0.29f},   Rib, LineColor(look), {0, 0, -12}},
         {Cube, {0.16f, 0.035f, 0.29f}, Rib, LineColor(look), {0, 0, -12}},
         {Cube, {0.16f, -0.03f, 0.29f}, Rib, LineColor(look), {0, 0, -12}},
@@ -43,9 +43,9 @@ void Ribs(Chibi& figure, const Look& look) {
 void Pectorals(Chibi& figure, const Look& look) {
     const float out = 0.01f * figure.form;
     const Vec3 size = Vec3{0.27f, 0.17f, 0.16f} * PectoralFactor[figure.form];
-    PairsOnBody(figure, {{Sphere, {0.14f, 0.13f, 0.25f + out}, size, ChestColor(look)}});
+    Chibi::Pairs(OnBody(figure), {{Sphere, {0.14f, 0.13f, 0.25f + out}, size, ChestColor(look)}});
     if (look.shirtless && figure.form >= Muscular) {
-        PairsOnBody(figure, {
+        Chibi::Pairs(OnBody(figure), {
             {Cube, {0.14f, 0.05f, 0.3f + out}, {0.2f, 0.012f, 0.04f}, LineColor(look)}, // underline
         });
     }
@@ -72,15 +72,16 @@ void Abdominals(Chibi& figure, const Look& look) {
     const int rows = figure.form;
     const Vec3 size{figure.form == Athletic ? 0.1f : 0.115f, 0.06f, 0.06f};
     for (int row = 0; row < rows; ++row) {
-        PairsOnBody(figure, {{Sphere, {0.066f, -0.068f * row, 0.3f}, size, ChestColor(look)}});
+        const Vec3 position{0.066f, -0.068f * row, 0.3f};
+        Chibi::Pairs(OnBody(figure), {{Sphere, position, size, ChestColor(look)}});
     }
     if (!look.shirtless) return;
 
-    OnBody(figure, {
+    Chibi::Parts(OnBody(figure), {
         {Cube, {0, -0.08f, 0.325f}, {0.012f, 0.26f, 0.03f}, LineColor(look)}, // linea alba
     });
     if (figure.form >= Muscular) {
-        PairsOnBody(figure, {
+        Chibi::Pairs(OnBody(figure), {
             {Cube, {0.14f, -0.22f, 0.29f}, {0.012f, 0.14f, 0.03f}, LineColor(look), {0, 0, 28}},
         });
     }
@@ -90,7 +91,7 @@ void BackAndThighs(Chibi& figure, const Look& look, Color torsoColor) {
     const bool massive = figure.form >= Massive;
     const Vec3 lats = Vec3{0.14f, 0.36f, 0.3f} * (massive ? 1.2f : 1);
     const Vec3 trapezius = Vec3{0.28f, 0.14f, 0.26f} * (massive ? 1.25f : 1);
-    PairsOnBody(figure, {{Sphere, {0.32f, 0.05f, -0.03f}, lats, torsoColor}});
+    Chibi::Pairs(OnBody(figure), {{Sphere, {0.32f, 0.05f, -0.03f}, lats, torsoColor}});
     Chibi::Pairs(figure.model, {{Sphere, {0.17f, 1.13f, -0.03f}, trapezius, ShoulderColor(look)}});
     for (Object* leg : figure.legMesh) {
         Chibi::Part(leg, {Sphere, {0, 0.35f, 0.28f}, {0.86f, 0.62f, 0.6f}, ThighColor(look)});
@@ -98,10 +99,12 @@ void BackAndThighs(Chibi& figure, const Look& look, Color torsoColor) {
 }
 
 void FemaleAbdominals(Chibi& figure, const Look& look) {
-    PairsOnBody(figure, {{Cube, {0.05f, -0.11f, 0.325f}, {0.01f, 0.2f, 0.03f}, Dk(look.skin, 0.12f)}});
+    Chibi::Pairs(OnBody(figure), {
+        {Cube, {0.05f, -0.11f, 0.325f}, {0.01f, 0.2f, 0.03f}, Dk(look.skin, 0.12f)},
+    });
     if (figure.form < Massive) return;
 
-    PairsOnBody(figure, {
+    Chibi::Pairs(OnBody(figure), {
         {Sphere, {0.05f, -0.04f, 0.305f}, {0.075f, 0.05f, 0.05f}, ChestColor(look)},
         {Sphere, {0.05f, -0.11f, 0.305f}, {0.075f, 0.05f, 0.05f}, ChestColor(look)},
     });
@@ -127,7 +130,7 @@ void Muscles(Chibi& figure, const Look& look, Color torsoColor) {
     BackAndThighs(figure, look, torsoColor);
     if (figure.form < Massive) return;
 
-    OnBody(figure, {{Sphere, {0, 0.2f, 0}, {0.88f, 0.22f, 0.74f}, torsoColor}});
+    Chibi::Parts(OnBody(figure), {{Sphere, {0, 0.2f, 0}, {0.88f, 0.22f, 0.74f}, torsoColor}});
     Chibi::Part(figure.model, {Cylinder, {0, 1.19f, 0}, {0.36f, 0.1f, 0.36f}, look.skin});
 }
 

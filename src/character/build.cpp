@@ -31,14 +31,13 @@ Chibi& Figure::CreateRoot(Object* parent, const Look& look) {
     return figure;
 }
 
-Object* Figure::Text3D(Object* parent, const std::string& text, float width,
-                       const Placement& placement) {
+Object* Figure::Text3D(Object* parent, const std::string& text, Vec3 position, float yaw,
+                       float width) {
     constexpr float EmsPerCharacter = 0.55f;
 
     Object* print = Object::Create("Chu in", parent);
-    print->SetLocalPosition(placement.position);
-    print->SetLocalRotation(Quat::Euler(placement.euler));
-    print->SetLocalScale(placement.scale);
+    print->SetLocalPosition(position);
+    print->SetLocalRotation(Quat::Yaw(yaw));
 
     auto* lettering = print->Add<TextMesh>();
     lettering->text = text;

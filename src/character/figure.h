@@ -37,9 +37,9 @@ constexpr Vec3 Uniform(float size) {
 Chibi& CreateRoot(Object* parent, const Look& look);
 Chibi& BuildPrimitive(Object* parent, const Look& look);
 
-/// Parts on the torso, measured in the units of the figure at rest. They stretch with the torso.
-void OnBody(Chibi& figure, PartTable table, float side = 1);
-void PairsOnBody(Chibi& figure, PartTable table);
+/// The parent of what lies on the primitive torso. It undoes the torso's rest scale, so that its
+/// parts are measured in the figure's units and turn without shearing, yet stretch with muscle.
+Object* OnBody(const Chibi& figure);
 
 /// The bulges and lines of the look's body form.
 void Muscles(Chibi& figure, const Look& look, Color torsoColor);
@@ -52,7 +52,7 @@ void Glasses(Object* head, const Look& look);
 void HeadItems(Object* head, const Look& look);
 
 /// White lettering that shrinks to stay about that wide. Unturned, it reads from behind.
-Object* Text3D(Object* parent, const std::string& text, float width, const Placement& placement);
+Object* Text3D(Object* parent, const std::string& text, Vec3 position, float yaw, float width);
 
 /// Turned about y, 1 across and 2 tall.
 const MeshPtr& Torso();

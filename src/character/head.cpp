@@ -22,12 +22,24 @@ void Arc(Object* head, Placement place, Color color, Curve curve = Curve::Arch) 
     }
 }
 
+/// The parent of the hair, fitted so that no hat sinks into the hair and no skull shows through it.
+Object* Scalp(Object* head, const Look& look) {
+    if (look.head == Look::Cap || look.head == Look::Beanie) {
+        Object* pressed = Chibi::Pivot(head, {0, -0.04f, 0});
+        pressed->SetLocalScale({0.98f, 0.8f, 0.9f});
+        return pressed;
+    }
+    return look.hairStyle == Look::Buzz ? Chibi::Pivot(head, {0, 0.06f, 0.02f}) : head;
+}
+
 // clang-format off
 
 void Hair(Object* head, const Look& look) {
     const Color hair = look.hair;
     if (look.hairStyle == Look::Buzz) {
-        return Chibi::Parts(head, {{Sphere, {0, 0.12f, -0.05f}, {0.92f, 0.58f, 0.88f}, {hair, 0.3f}}});
+        return Chibi::Parts(head, {
+            {Sphere, {0, 0.12f, -0.05f}, {0.92f, 0.58f, 0.88f}, {hair, 0.3f}},
+        });
     }
     if (look.hairStyle == Look::Mohican) {
         return Chibi::Parts(head, {
@@ -55,7 +67,8 @@ void Hair(Object* head, const Look& look) {
 
 void Eye(Object* head, const Look& look, float side) {
     if (look.eyeStyle == Look::SmilingEyes) {
-        const Placement closed{{side * 0.15f, 0.01f, 0.42f}, {0.05f, 0.042f, 0.05f}, {-6, side * 18, 0}};
+        const Vec3 slant{-6, side * 18, 0};
+        const Placement closed{{side * 0.15f, 0.01f, 0.42f}, {0.05f, 0.042f, 0.05f}, slant};
         return Arc(head, closed, Dk(look.eye, 0.2f));
     }
 
@@ -87,7 +100,8 @@ void SideOfFace(Object* head, const Look& look, float side) {
     if (look.head == Look::PumpkinMask) return;
 
     const Vec3 slant{-14, side * 18, side * -6};
-    Arc(head, {{side * 0.15f, 0.15f, 0.415f}, {0.055f, 0.022f, 0.05f}, slant}, Dk(look.hair, 0.15f));
+    const Placement brow{{side * 0.15f, 0.15f, 0.415f}, {0.055f, 0.022f, 0.05f}, slant};
+    Arc(head, brow, Dk(look.hair, 0.15f));
 }
 
 void Cap(Object* head, Color color) {
@@ -158,8 +172,9 @@ void Headphones(Object* head, Color color) {
 
 void Glasses(Object* head, const Look& look) {
     const Color color = look.glassesColor;
-    const PartDef heartLens{Sphere,  {0.15f, 0.03f, 0.45f}, {0.18f, 0.16f, 0.04f},  color};
-    const PartDef flatLens{Cylinder, {0.15f, 0.03f, 0.45f}, {0.18f, 0.015f, 0.16f}, color, {90, 0, 0}};
+    const Vec3 lens{0.15f, 0.03f, 0.45f};
+    const PartDef heartLens{Sphere,  lens, {0.18f, 0.16f, 0.04f},  color};
+    const PartDef flatLens{Cylinder, lens, {0.18f, 0.015f, 0.16f}, color, {90, 0, 0}};
     Chibi::Pairs(head, {
         look.glassesStyle == Look::HeartGlasses ? heartLens : flatLens,
         {Cube, {0.3f, 0.05f, 0.26f}, {0.02f, 0.025f, 0.38f}, color}, // temple
@@ -192,7 +207,7 @@ void Head(Chibi& figure, const Look& look) {
     head->SetLocalScale(1.3f);
     Chibi::Part(head, {Sphere, {}, {0.9f, 0.86f, 0.88f}, {look.skin, Chibi::SkinGloss}});
     for (const float side : Chibi::Sides) SideOfFace(head, look, side);
-    if (look.head != Look::PumpkinMask) Hair(head, look);
+    if (look.head != Look::PumpkinMask) Hair(Scalp(head, look), look);
     for (const float side : Chibi::Sides) Eye(head, look, side);
     Chibi::Part(head, {Sphere, {0, -0.05f, 0.435f}, {0.06f, 0.045f, 0.04f}, nose});
     if (look.glasses) Glasses(head, look);

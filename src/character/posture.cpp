@@ -79,8 +79,8 @@ Posture PostureOf(Pose pose, const Beat& beat) {
                     .bob = 0.15f * abs(pump)};
         }
         case Pose::Dance:
-            return {.arms = Each({0, -(s + 1.2f)}, {0, cos(phase) + 1.2f}), .legs = Stride(0.4f * s),
-                    .bob = 0.15f * abs(sin(2 * phase)), .yaw = 0.45f * s};
+            return {.arms = Each({0, -(s + 1.2f)}, {0, cos(phase) + 1.2f}),
+                    .legs = Stride(0.4f * s), .bob = 0.15f * abs(sin(2 * phase)), .yaw = 0.45f * s};
         case Pose::Spin:
             return {.arms = Both(-1.1f), .legs = Stride(0.8f * s, -0.5f), .bob = 0.04f * abs(s),
                     .lean = 0.45f};

@@ -16,6 +16,7 @@ void Trunk(Chibi& figure, const Look& look) {
     const auto torso = look.shirtless ? Chibi::Finish{look.skin, Chibi::SkinGloss} : Cloth(look);
     figure.body =
         CreateMeshObject("Torso", figure.model, Torso(), torso.material, {{0, 0.8f, 0}, BodyScale});
+    Object::Create("OnBody", figure.body)->SetLocalScale(Vec3::One / BodyScale);
     if (look.stripes && !look.shirtless) {
         Chibi::Part(figure.body, {Cylinder, {}, {1.02f, 0.25f, 1.02f}, Contrast(look.shirt)});
     }
@@ -27,37 +28,41 @@ void Trunk(Chibi& figure, const Look& look) {
 // clang-format off
 
 void SportsBra(Chibi& figure) {
-    OnBody(figure, {
+    Chibi::Parts(OnBody(figure), {
         {Cylinder, {0, 0.15f, 0},  {0.745f, 0.1f, 0.685f}, {BraColor, 0.3f}},   // band
         {Cylinder, {0, 0.055f, 0}, {0.75f, 0.018f, 0.69f}, Dk(BraColor, 0.3f)}, // trim
     });
-    PairsOnBody(figure, {{Cube, {0.15f, 0.27f, 0}, {0.07f, 0.09f, 0.62f}, {BraColor, 0.3f}}});
+    Chibi::Pairs(OnBody(figure), {
+        {Cube, {0.15f, 0.27f, 0}, {0.07f, 0.09f, 0.62f}, {BraColor, 0.3f}},     // strap
+    });
 }
 
 void TShirt(Chibi& figure, const Look& look) {
-    OnBody(figure, {{Cylinder, {0, 0.3f, 0}, {0.4f, 0.03f, 0.38f}, Dk(look.shirt, 0.28f)}});
+    Chibi::Parts(OnBody(figure), {
+        {Cylinder, {0, 0.3f, 0}, {0.4f, 0.03f, 0.38f}, Dk(look.shirt, 0.28f)},   // collar
+    });
     if (!look.print.empty()) return;
 
-    OnBody(figure, {
+    Chibi::Parts(OnBody(figure), {
         {Cube, {0, 0.07f, 0.335f}, {0.2f, 0.13f, 0.015f}, Contrast(look.shirt)}, // patch
         {Cube, {0, 0.07f, 0.343f}, {0.09f, 0.05f, 0.01f}, look.shirt},           // its mark
     });
 }
 
 void TankTop(Chibi& figure, const Look& look) {
-    OnBody(figure, {
+    Chibi::Parts(OnBody(figure), {
         {Cube, {0, 0.24f, 0.33f}, {0.14f, 0.14f, 0.015f}, look.skin, {0, 0, 45}},   // V-neck
     });
-    PairsOnBody(figure, {
+    Chibi::Pairs(OnBody(figure), {
         {Cylinder, {0.31f, 0.14f, 0}, {0.05f, 0.12f, 0.32f}, Dk(look.shirt, 0.28f)}, // arm hole
     });
 }
 
 void Hoodie(Chibi& figure, const Look& look) {
-    OnBody(figure, {
+    Chibi::Parts(OnBody(figure), {
         {Cube, {0, -0.15f, 0.337f}, {0.36f, 0.14f, 0.02f}, Dk(look.shirt, 0.14f)}, // pocket
     });
-    PairsOnBody(figure, {
+    Chibi::Pairs(OnBody(figure), {
         {Cylinder, {0.06f, 0.17f, 0.34f}, {0.018f, 0.07f, 0.018f}, Color::White},  // drawstring
     });
 }
@@ -65,18 +70,20 @@ void Hoodie(Chibi& figure, const Look& look) {
 void Jacket(Chibi& figure, const Look& look) {
     const Chibi::Finish zipper{Lt(look.shirt, 0.7f), 0.9f, 0.8f};
     const Chibi::Finish lapel{Dk(look.shirt, 0.3f), JacketGloss};
-    OnBody(figure, {
+    Chibi::Parts(OnBody(figure), {
         {Cube, {0, 0.2f, 0.332f},   {0.15f, 0.15f, 0.015f}, Color::White, {0, 0, 45}}, // undershirt
         {Cube, {0, -0.06f, 0.336f}, {0.03f, 0.46f, 0.02f},  zipper},
     });
-    PairsOnBody(figure, {
+    Chibi::Pairs(OnBody(figure), {
         {Cube, {0.13f, 0.25f, 0.33f},   {0.15f, 0.12f, 0.03f},  lapel, {0, 0, 32}},
         {Cube, {0.17f, -0.15f, 0.337f}, {0.12f, 0.025f, 0.02f}, Dk(look.shirt, 0.35f)}, // flap
     });
 }
 
 void ShirtDetails(Chibi& figure, const Look& look) {
-    OnBody(figure, {{Cylinder, {0, -0.29f, 0}, {0.745f, 0.03f, 0.685f}, Dk(look.shirt, 0.18f)}});
+    Chibi::Parts(OnBody(figure), {
+        {Cylinder, {0, -0.29f, 0}, {0.745f, 0.03f, 0.685f}, Dk(look.shirt, 0.18f)}, // hem
+    });
     if (look.sleeves && !look.longSleeves) TShirt(figure, look);
     if (!look.sleeves && !look.longSleeves) TankTop(figure, look);
     if (look.hood && !look.jacket) Hoodie(figure, look);
@@ -150,7 +157,8 @@ void Sleeve(Chibi& figure, const Look& look, int i) {
 void Arm(Chibi& figure, const Look& look, int i) {
     const Vec3 joint{Chibi::Sides[i] * 0.43f, 1.04f, 0};
     Object* shoulder = figure.arms[i] = Chibi::Pivot(figure.model, joint);
-    figure.armMesh[i] = Chibi::Part(shoulder, {Capsule, {0, -0.2f, 0}, ArmScale, {look.skin, 0.3f}});
+    const Chibi::Finish skin{look.skin, 0.3f};
+    figure.armMesh[i] = Chibi::Part(shoulder, {Capsule, {0, -0.2f, 0}, ArmScale, skin});
     if (look.Sleeved()) Sleeve(figure, look, i);
     if (look.gloves) {
         Chibi::Parts(shoulder, {
@@ -192,7 +200,7 @@ void Tattoos(Chibi& figure, const Look& look) {
     if (look.tattoo != Look::ChestDragon || !look.shirtless) return;
 
     constexpr Vec3 Bar{0.18f, 0.04f, 0.03f};
-    OnBody(figure, {
+    Chibi::Parts(OnBody(figure), {
         {Cube, {-0.12f, 0.1f, 0.335f},  Bar, Config::TattooInk, {0, 0, 25}},
         {Cube, {-0.04f, 0.05f, 0.335f}, Bar, Config::TattooInk, {0, 0, -25}},
         {Cube, {0.04f, 0, 0.335f},      Bar, Config::TattooInk, {0, 0, 25}},
@@ -204,31 +212,20 @@ void Tattoos(Chibi& figure, const Look& look) {
 
 /// The lettering stands clear of the pectorals in front and of the lats behind.
 void Print(Chibi& figure, const Look& look) {
+    constexpr float ShirtFront = 0.335f;
+
     const float bust = look.female ? 0.056f : 0.08f * PectoralFactor[figure.form];
     const bool flat = figure.form == 0 && !look.female;
-    const float front = flat ? 0.345f : 0.01f * figure.form + 0.25f + bust + 0.015f;
+    const float front = flat ? 0.345f : std::max(ShirtFront, 0.265f + 0.01f * figure.form + bust);
     const float back = -0.345f - (!look.female && figure.form >= 3 ? 0.03f : 0);
-
-    const auto letter = [&](Vec3 position, float yaw, float width) {
-        Text3D(figure.body, look.print, width,
-               {position / BodyScale, Vec3::One / BodyScale, {0, yaw, 0}});
-    };
-    letter({0, 0.1f, front}, 180, 0.3f);
-    letter({0, 0.08f, back}, 0, 0.34f);
+    Text3D(OnBody(figure), look.print, {0, 0.1f, front}, 180, 0.3f);
+    Text3D(OnBody(figure), look.print, {0, 0.08f, back}, 0, 0.34f);
 }
 
 }  // namespace
 
-void OnBody(Chibi& figure, PartTable table, float side) {
-    for (PartDef part : table) {
-        part.position = part.position / BodyScale;
-        part.scale = part.scale / BodyScale;
-        Chibi::Part(figure.body, part.OnSide(side));
-    }
-}
-
-void PairsOnBody(Chibi& figure, PartTable table) {
-    for (const float side : Chibi::Sides) OnBody(figure, table, side);
+Object* OnBody(const Chibi& figure) {
+    return figure.body->Children().front();
 }
 
 Chibi& BuildPrimitive(Object* parent, const Look& look) {

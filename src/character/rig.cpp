@@ -75,8 +75,7 @@ Object* HeadAnchor(Object* model, Object& headBone, const Bounds& head) {
 
 void Print(Chibi& figure, const RigData& data, const std::string& text) {
     const auto letter = [&](float z, float yaw, float width) {
-        const Placement place{.position = {0, data.marks.PrintY(), z}, .euler = {0, yaw, 0}};
-        Text3D(figure.model, text, width, place)->AttachTo(figure.body);
+        Text3D(figure.model, text, {0, data.marks.PrintY(), z}, yaw, width)->AttachTo(figure.body);
     };
     letter(data.frontZ + PrintGap, 180, 0.2f);
     letter(data.backZ - PrintGap, 0, 0.22f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -18,3 +19,5 @@ void Report(std::string_view what, double value, std::string_view unit,
 
 /// The most memory that this process has held.
 double PeakMegabytes();
+/// How often this thread has called `new`.
+std::int64_t Allocations();

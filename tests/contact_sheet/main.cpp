@@ -25,6 +25,8 @@ constexpr float FieldOfView = 20;
 constexpr float LookingDown = 8;
 /// Near the far end of every swing and rep.
 constexpr float ShownPhase = 1.3f;
+/// How much of the way a figure steps back to bring its leaning chest to the middle.
+constexpr float LeanCentring = 0.7f;
 
 /// In heights of the figure.
 struct Frame {
@@ -40,7 +42,7 @@ Frame FrameOf(Framing framing, bool rig) {
         case Framing::Action: return {0.6f, 1.55f, 1.5f};
         case Framing::Bust: return rig ? Frame{0.68f, 0.7f, 1.4f} : Frame{0.48f, 0.9f, 1.4f};
         case Framing::Head: return rig ? Frame{0.92f, 0.36f, 1} : Frame{0.72f, 0.85f, 1};
-        case Framing::Feet: return {0.17f, 0.55f, 1};
+        case Framing::Feet: return {0.22f, 0.7f, 1};
     }
     return {};
 }
@@ -68,7 +70,7 @@ public:
         // A step of a whole second arrives at the pose at once.
         figure->phase = ShownPhase - PhaseRate(cell.pose, Chibi::NoInput);
         figure->Animate(cell.pose, 1);
-        figure->Animate(cell.pose, 0);
+        figure->object->SetPosition(-figure->body->Position().Flat() * LeanCentring);
 
         const Frame frame = FrameOf(cell.framing, figure->rig);
         Aim(frame, cell.framing == Framing::Whole ? TallestOf(*figure) : figure->Height());
@@ -102,7 +104,8 @@ Texture Draw(const Sheet& sheet) {
     for (int row = 0; row < Count(sheet); ++row) {
         for (int column = 0; column < Count(sheet[row]); ++column) {
             const Texture shot = booth.Shoot(sheet[row][column], SheetWidth / Count(sheet[0]));
-            if (page.pixels.empty()) page = Texture(SheetWidth, shot.height * Count(sheet));
+            if (page.pixels.empty())
+                page = Texture(shot.width * Count(sheet[0]), shot.height * Count(sheet));
 
             const int bottom = page.height - (row + 1) * shot.height;
             for (int y = 0; y < shot.height; ++y) {
