@@ -23,8 +23,6 @@ enum class Logged { No, Yes };
 class Agent : public Component {
 public:
     static constexpr float SpeechSeconds = 3.6f;
-    /// A `flexT` that never runs out.
-    static constexpr float Forever = 1e9f;
 
     /// On the grid and over a floor.
     static bool CanStand(Vec3 p);
@@ -55,6 +53,8 @@ public:
 
     /// Enters a state that lasts that many seconds.
     void Become(AState next, float seconds);
+    /// Is busy in that pose for good.
+    void HoldPose(Pose pose);
 
     void Say(const std::string& text, float seconds = SpeechSeconds, Logged logged = Logged::Yes);
     void ClearBubble() { bubbleT = 0; }

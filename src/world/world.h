@@ -30,10 +30,11 @@ struct Newcomer {
     Look look;
     float muscle = 0;
     float speed = 3;
-    bool remote = false;
+    /// The flag that says what they are; none for a gym-goer.
+    bool Agent::*role = nullptr;
 };
 
-/// The gyms and the street with everybody in them. Each section is one source file.
+/// The gyms and the street with everybody in them. Each section names its source files.
 class World : public Component {
 public:
     static inline Ref<World> I;
@@ -87,12 +88,14 @@ public:
 
     bool onStreet = false;
 
-    // Seats (seating.cpp)
+    // Seats (gym/seating.cpp)
 
     /// Seats the character, taking it off any other machine and unseating whoever was there.
     void Occupy(Agent& e, Machine& m, Seat seat = Seat::Own);
     /// A buddy who stays behind becomes the occupant.
     void Leave(Agent& e);
+    /// As `Leave`; a bot then idles for a moment.
+    void Evict(Agent& e);
 
     /// The player's workout: when it began, its last rep, and what it has come to.
     float sitAt = 0;
@@ -100,7 +103,7 @@ public:
     int sessionReps = 0;
     float sessionKg = 0;
 
-    // The crowd and the trainer (crowd.cpp, trainer.cpp)
+    // The crowd and the trainer (gym/crowd.cpp, gym/bots.cpp, gym/trainer.cpp)
 
     /// Thins the crowd by the number of real players who share the room.
     void AdjustBots(int realOthers);
@@ -112,24 +115,28 @@ public:
     /// Walkable if any of a few tries is.
     static Vec3 RandomPoint(const Bounds& box);
 
-    // Contests for a machine (contests.cpp)
+    // Contests for a machine (gym/contests.cpp)
 
     /// The player wants a machine that somebody holds.
-    void AttackSheet(Machine& m);
+    void AttackSheet(Machine& machine);
     /// A bot wants the player's.
-    void RequestSheet(Agent& b, Machine& m);
+    void RequestSheet(Agent& bot, Machine& machine);
     void CancelQueue();
+    /// How many times a second a bot taps in a race.
+    static float TapRate() { return Random::Range(5, 7.5f); }
 
     Ref<Machine> queueMachine;
 
-    // Meeting people (people.cpp, flex.cpp)
+    // Meeting people (people/meeting.cpp, people/flex.cpp)
+
+    static constexpr float FlexSeconds = 3;
 
     void AgentSheet(Agent& b);
     void TalkKeeper(Agent& keeper);
     /// A silent flex, one made together with somebody, needs no rest and offers no picture.
     void PlayerFlex(bool silent = false);
 
-    // Group classes (classes.cpp)
+    // Group classes (gym/classes.cpp)
 
     /// Null in a venue without studios.
     Studio* NextClass() const;
@@ -138,11 +145,11 @@ public:
     void LeaveClass(Agent& a);
     void PlayerJoin(Studio& s);
 
-    // Characters and their looks (avatars.cpp, looks.cpp)
+    // Characters and their looks (people/avatars.cpp, people/looks.cpp)
 
-    Agent& Spawn(const Newcomer& who);
-    Agent& SpawnRemote(const std::string& name, Vec3 position, const NetLook& look);
-    void RebuildRemote(Agent& a, const NetLook& look);
+    static Agent& Spawn(const Newcomer& who);
+    static Agent& SpawnRemote(const std::string& name, Vec3 position, const NetLook& look);
+    static void RebuildRemote(Agent& a, const NetLook& look);
     void DespawnRemote(Agent* a);
     /// After any change of what the player wears.
     void RebuildPlayer();
@@ -158,7 +165,7 @@ public:
     /// At most one cosmetic for each slot.
     std::vector<std::string> tryOn;
 
-    // Pool and sauna (leisure.cpp)
+    // Pool and sauna (gym/leisure.cpp)
 
     void Swim(Interactable& pool);
     void Sauna(Interactable& sauna);
@@ -186,23 +193,20 @@ public:
 private:
     // world.cpp
     Venue& StartVenue() const;
-    void SpawnPlayer(Vec3 at);
     void ListenToGame();
-    void SpawnBots(Vec3 at);
-    void SpawnStaff(const Venue& start);
     void InitStreet();
     void ListMachines();
     /// Says the line after a while, if the speaker is still there.
-    void SayLater(Agent& speaker, float delay, std::string line);
+    static void SayLater(Agent& speaker, float delay, std::string line);
     /// The active bots within reach of the player who look up from what they are doing.
     std::vector<Agent*> Onlookers(float reach) const;
 
     // frame.cpp
     void MarkHealth();
+    void StreetTick(float dt);
     void HandOverQueuedMachine();
     void CountCrowdReps(float dt);
-    void CheckMembership(float dt);
-    void StreetTick(float dt);
+    void CheckMembership();
 
     struct Health {
         int frameN = 0;
@@ -212,11 +216,11 @@ private:
     float passCheck = 0;
 
     // travel.cpp
-    void ResetCrowd();
-    void SeatCrowd();
     void TrackZones();
     void BlockEntry(Venue& at);
     void RideElevator(std::string_view target);
+    void RideUp();
+    void RideDown();
     static void ApplySky(Color sky);
 
     struct Zone {
@@ -229,79 +233,72 @@ private:
     Vec3 lastOutside;
     float blockUntil = 0;
 
-    // seating.cpp
+    // gym/seating.cpp
     void StepOff(Agent& e);
-    /// Leaves the machine; a bot then idles a moment.
-    void Evict(Agent& e);
+    void Vacate(Machine& m);
     /// A bot takes the seat and trains for that long.
     void SeatBot(Agent& b, Machine& m, float seconds, Seat seat = Seat::Own);
     /// No machine is reserved for the character or waited for by it any more.
     void DropClaims(const Agent& a);
 
-    // crowd.cpp
+    // gym/crowd.cpp
+    void ResetCrowd();
+    void BringCrowd();
+    void SeatCrowd();
+    void ActivateBots(int count);
+    void Dismiss(Agent& b);
+    static Vec3 RandomIn(const Bounds& box);
+    /// On the ground, within a step or two of the point.
+    static Vec3 Around(const Object& point);
+
+    // gym/bots.cpp
     void BotTick(Agent& b, float dt);
     void BotThink(Agent& b);
-    void WaitForPlayer(Agent& b, float dt);
     void ChooseMachine(Agent& b);
     void ReachReserved(Agent& b, Machine& m);
     void AskPlayer(Agent& b, Machine& m);
+    void WaitForPlayer(Agent& b, float dt);
     void Challenge(Agent& b, Machine& m, Agent* holder);
     void SettleChallenge(Agent& b, Machine& m, Agent& holder);
     void Wander(Agent& b, float draw);
-    void Dismiss(Agent& b);
     static void StartScrolling(Agent& b);
+    static void StartWaiting(Agent& b);
 
     float lastDuel = -99;
 
-    // trainer.cpp
+    // gym/trainer.cpp
     void PTTick(float dt);
     void Judge(Machine& m, Agent* victim, Agent* caller);
+    bool StillWaiting(const Agent& caller) const;
     /// Has not lifted for too long, or sits there with a phone.
     bool Idling(const Agent& a) const;
 
-    // contests.cpp
+    // gym/contests.cpp
+    enum class Side { Attacking, Defending };
+
     void RemoteAttackSheet(Machine& m);
-    void QueueFor(Machine& m);
+    Opt QueueOption(Agent& holder, Machine& m);
     void PayFor(Machine& m, Agent& holder);
     void AskToShare(Machine& m, Agent& holder);
+    /// Sends the bot on its way, and tells whether the machine is still the player's to give.
+    bool EndRequest(Machine& m, Agent& b);
     void Yield(Machine& m, Agent& b);
     void ShareWith(Machine& m, Agent& b);
-    std::vector<Opt> Duels(Agent& foe, Machine& m, bool defending);
-    void Resolve(bool win, Agent& foe, Machine& m, bool defending);
+    Opt RpsOption(Agent& foe, Machine& m, Side side);
+    Opt WrestlingOption(Agent& foe, Machine& m, Side side);
+    std::function<void(bool)> Verdict(Agent& foe, Machine& m, Side side);
+    void Resolve(bool win, Agent& foe, Machine& m, Side side);
 
-    // people.cpp
-    void RemoteSheet(Agent& b);
-    void GymGoerSheet(Agent& b);
-    void InstructorSheet(Agent& b);
-    void PassingWord(Agent& b);
-    Opt CoachingOption(Agent& b);
-
-    /// By the pupil's object id, when it may be coached again.
-    std::map<int, float> coachCd;
-    float flexCd = 0;
-
-    // classes.cpp
+    // gym/classes.cpp
+    void ListStudios();
     void UpdateStudios();
     void Announce(Studio& s);
     void EndClass(Studio& s);
 
-    // avatars.cpp
-    void ApplyPlayerStyle();
-    static void StyleRemote(Agent& a, const NetLook& look);
-    static Pose WornPose();
-    static void DressMannequins(const Venue& v);
-    static void Dress(std::span<const Ref<Object>> spots, int firstBundle);
-
-    // celebration.cpp
-    void OnLevelUp(int level);
-    void Evolve(int form);
-    void OnStreakUp(int days);
-
-    int playerForm = 0;
-
-    // leisure.cpp
-    void StartLeisure(Routine routine);
+    // gym/leisure.cpp
+    void StartLeisure(const Interactable& spot, Routine stay);
     void EndLeisure();
+    Routine Visit(Vec3 standAt, Routine stay);
     Routine SwimRoutine(Ref<Interactable> pool);
     Routine SaunaRoutine(Ref<Interactable> sauna);
 
@@ -311,6 +308,45 @@ private:
         std::optional<Vec3> exit;
     } leisure;
     std::vector<Ref<Interactable>> relaxSpots;
+
+    // people/cast.cpp
+    void SpawnPlayer(Vec3 at);
+    void SpawnBots(Vec3 at);
+    void SpawnStaff(const Venue& start);
+    void SpawnKeepers(const Street& street);
+
+    // people/looks.cpp
+    /// What the player wears, and after it what is being tried on.
+    std::vector<std::string> ShownItems() const;
+    static Look Dressed(Look look, std::span<const std::string> ids);
+    static Look StreetLook(bool female);
+
+    // people/avatars.cpp
+    void ApplyPlayerStyle();
+    static Pose WornPose();
+    static void StyleRemote(Agent& a, const NetLook& look);
+    static void DressMannequins(const Venue& v);
+    static void Dress(std::span<const Ref<Object>> spots, int firstBundle);
+
+    // people/meeting.cpp, people/flex.cpp
+    void RemoteSheet(Agent& other);
+    void GymGoerSheet(Agent& bot);
+    void InstructorSheet(Agent& b);
+    void PassingWord(Agent& b);
+    Opt CoachingOption(Agent& pupil);
+    /// One sentence on what the character is doing.
+    static std::string Doing(const Agent& a);
+
+    /// By the pupil's object id, when it may be coached again.
+    std::map<int, float> coachCd;
+    float flexCd = 0;
+
+    // people/celebration.cpp
+    void OnLevelUp(int level);
+    void Evolve(int form);
+    void OnStreakUp(int days);
+
+    int playerForm = 0;
 
     // street/guide.cpp
     std::vector<Vec3> SetOut();
@@ -328,18 +364,16 @@ private:
     } guide;
 
     // street/street_life.cpp
-    void SpawnKeepers(const Street& street);
     void BuildStreetLife(const Street& street);
     void SpawnWalkers(const Street& street);
     void ShopTick(const Street& street, Vec3 p);
-    bool OfferPrompt(Vec3 p);
+    void OfferPrompt(Vec3 p, Ref<Agent> keeper);
     void StreetLifeTick(const Street& street, Vec3 p, float dt);
     void Remark(Vec3 p);
-    static Look StreetLook(bool female);
 
     struct StreetLife {
+        /// Active for as long as the street is alive.
         Ref<Object> traffic;
-        bool on = true;
         float checkT = 0;
         float praiseT = 0;
         int inShop = -1;

@@ -58,6 +58,14 @@ std::int64_t Time::Frame() {
     return frame.number;
 }
 
+bool Time::Due(float& timer, float period) {
+    timer -= frame.delta;
+    if (timer > 0) return false;
+
+    timer = period;
+    return true;
+}
+
 void Time::Advance(double seconds) {
     const double step = std::min<double>(seconds, MaxDelta);
     frame.delta = static_cast<float>(step);

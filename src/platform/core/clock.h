@@ -24,6 +24,9 @@ float Unscaled();
 /// Counts from 1; 0 before the first frame.
 std::int64_t Frame();
 
+/// Counts the timer down by this frame. When it runs out, restarts it at the period and is true.
+bool Due(float& timer, float period);
+
 /// For the host: begins a frame that many real seconds after the last one.
 void Advance(double seconds);
 

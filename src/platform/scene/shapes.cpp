@@ -132,3 +132,7 @@ Object* CreateShape(Shape shape, Object* parent, MaterialPtr material, const Pla
     return CreateMeshObject(Names[static_cast<int>(shape)], parent, MeshOf(shape),
                             std::move(material), placement);
 }
+
+void CastNoShadow(Object& shape) {
+    shape.Get<MeshRenderer>()->castShadows = false;
+}

@@ -26,3 +26,6 @@ Object* CreateMeshObject(std::string name, Object* parent, MeshPtr mesh, Materia
                          const Placement& placement = {});
 Object* CreateShape(Shape shape, Object* parent, MaterialPtr material,
                     const Placement& placement = {});
+
+/// For an object that one of the two above has made.
+void CastNoShadow(Object& shape);

@@ -35,8 +35,8 @@ public:
 
 private:
     void Ensure(const Camera& main);
-    void FrameForShare(Camera& main, Vec3 middle, float height);
-    void FrameCloseUp(Camera& main, Vec3 middle, float height, float sheetTopFrac);
+    void FrameForShare(Vec3 middle, float height);
+    void FrameCloseUp(Vec3 middle, float height, float sheetTopFrac);
     void TurnOff(Camera& main, Agent& player);
     void SetLayer(Agent& player, int layer);
     void SetOverlay(Camera& main, bool on);

@@ -7,7 +7,6 @@ class Agent;
 class Camera;
 class Interactable;
 class Machine;
-struct Pointer;
 
 /// Turns touches, the mouse and keys into what the player does, and places the follow camera.
 class PlayerControl : public Component {
@@ -43,7 +42,7 @@ private:
     bool Ready() const;
     void HandlePointer();
     bool HandlePinch(bool stickInUse);
-    void Orbit(Vec2 pixel);
+    void Orbit(Vec2 drag);
     void HandleKeys();
     void HandleStick();
     void SetZoom(float next);

@@ -1,0 +1,141 @@
+#include "world/control/fitting_room.h"
+
+#include "character/chibi.h"
+#include "platform/core/clock.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/renderers.h"
+#include "world/agent.h"
+#include "world/control/player_control.h"
+
+namespace {
+
+constexpr float FieldOfView = 30;
+constexpr float ShortestFigure = 1.4f;
+/// How far above the look point the camera stands, per metre of what it frames.
+constexpr float Rise = 0.12f;
+constexpr float SwayDegrees = 35;
+constexpr float SwayRate = 0.9f;
+
+// What counts as overhead: raised or tall, and not as long as a whole building.
+constexpr float RaisedAbove = 2.3f;
+constexpr float TallerThan = 2.2f;
+constexpr float BuildingLength = 40;
+constexpr float OverheadMargin = 0.175f;
+
+float HalfViewSlope() {
+    return std::tan(FieldOfView / 2 * Deg2Rad);
+}
+
+bool IsOverhead(const MeshRenderer& renderer) {
+    const Bounds& box = renderer.WorldBounds();
+    if (box.Min().y <= RaisedAbove && box.Size().y <= TallerThan) return false;
+    if (std::max(box.Size().x, box.Size().z) >= BuildingLength) return false;
+
+    const Object& object = *renderer.object;
+    return object.layer != FittingRoom::Layer && !object.GetInParents<Agent>();
+}
+
+}  // namespace
+
+void FittingRoom::Tick(Camera& main, Agent& player, float sheetTopFrac) {
+    Ensure(main);
+    const bool sharing = mode == Mode::Share;
+    if (!sharing && !PlayerControl::I->closeUp) return TurnOff(main, player);
+
+    SetLayer(player, Layer);
+    SetOverlay(main, sharing);
+    fit->SetEnabled(true);
+    pedestal->SetActive(!sharing);
+
+    const float height = std::max(player.chibi->Height(), ShortestFigure);
+    if (sharing) return FrameForShare(player.Above(height / 2), height);
+
+    FrameCloseUp(player.Above(height / 2), height, sheetTopFrac);
+    pedestal->SetPosition(VecExt::With(player.Position(), {.y = 0.02f}));
+    if (!player.Training() && player.flexT <= 0) {
+        player.object->SetRotation(Quat::Yaw(180 + SwayDegrees * std::sin(SwayRate * Time::Unscaled())));
+    }
+}
+
+void FittingRoom::Ensure(const Camera& main) {
+    if (fit) return;
+
+    fit = Object::Create("Camera Thu Do")->Add<Camera>();
+    fit->cullingMask = 1u << Layer;
+    fit->background = "#ece6dd"_rgb;
+    fit->fieldOfView = FieldOfView;
+    fit->nearClip = 0.1f;
+    fit->farClip = 80;
+    fit->order = main.order + 1;
+    fit->postProcessing = false;
+    fit->antiAliasing = main.antiAliasing;
+    fit->SetEnabled(false);
+
+    pedestal = Chibi::Part(nullptr, {Shape::Cylinder, {}, {2.4f, 0.04f, 2.4f}, {"#d3cbbf"_rgb, 0.25f}});
+    pedestal->name = "Buc thu do";
+    pedestal->layer = Layer;
+    pedestal->SetActive(false);
+}
+
+// The figure stands in the upper half of the picture, above the card's texts.
+void FittingRoom::FrameForShare(Vec3 middle, float height) {
+    const float distance = height / (0.76f * HalfViewSlope());
+    const Vec3 lookPoint = middle + Vec3::Down * (0.44f * HalfViewSlope() * distance);
+    fit->viewport = {0, 0, 1, 1};
+    fit->object->SetPosition(lookPoint + Vec3{0, Rise, -1} * distance);
+    fit->object->LookAt(lookPoint);
+}
+
+void FittingRoom::FrameCloseUp(Vec3 middle, float height, float sheetTopFrac) {
+    const float bottom = Clamp(sheetTopFrac, 0.25f, 0.7f);
+    fit->viewport = {0, bottom, 1, 1 - bottom};
+    fit->object->SetPosition(middle + Vec3{0, Rise, -1 / (1.44f * HalfViewSlope())} * height);
+    fit->object->LookAt(middle);
+}
+
+void FittingRoom::TurnOff(Camera& main, Agent& player) {
+    SetOverlay(main, false);
+    fit->SetEnabled(false);
+    pedestal->SetActive(false);
+    if (layered) SetLayer(player, 0);
+}
+
+void FittingRoom::SetLayer(Agent& player, int layer) {
+    if (layer == Layer && layeredFor == player.chibi) return;
+
+    player.object->ForEach([=](Object& part) { part.layer = layer; });
+    layered = layer == Layer;
+    layeredFor = layered ? player.chibi : nullptr;
+}
+
+// As an overlay it alone draws the player.
+void FittingRoom::SetOverlay(Camera& main, bool on) {
+    main.SetDraws(Layer, !on);
+    if (std::exchange(fit->overlay, on) == on) return;
+
+    std::erase(main.stack, fit);
+    if (on) main.stack.push_back(fit);
+}
+
+void FittingRoom::Scan() {
+    overhead.emplace();
+    for (MeshRenderer* renderer : MeshRenderer::AllRunning()) {
+        if (IsOverhead(*renderer)) overhead->push_back(renderer);
+    }
+}
+
+float FittingRoom::ClearDistance(Vec3 head, Vec3 camPos) {
+    if (!overhead) Scan();
+
+    float clear = Distance(head, camPos);
+    if (clear < 0.01f) return clear;
+
+    const Ray ray{head, (camPos - head) / clear};
+    for (const MeshRenderer* renderer : *overhead) {
+        if (!renderer || !renderer->Running()) continue;
+
+        const std::optional<float> hit = renderer->WorldBounds().Grown(OverheadMargin).Intersect(ray);
+        if (hit > 0.05f) clear = std::min(clear, *hit);
+    }
+    return clear;
+}

@@ -1,0 +1,86 @@
+#include "catalog/config.h"
+#include "character/chibi.h"
+#include "world/street/vehicle.h"
+#include "world/world.h"
+
+namespace {
+
+struct TwoWheeler {
+    const char* name;
+    const char* riderName;
+    float slowest;
+    float fastest;
+    float length;
+    float seatZ;
+    Pose pose;
+    float helmetChance;
+    float (*build)(Object& owner, int number);
+};
+
+constexpr TwoWheeler Motorbike{"Xe may", "Shipper", 7, 10, 2.6f, -0.3f, Pose::Ride, 0.7f, Vehicle::BuildMoto};
+constexpr TwoWheeler Bicycle{"Xe dap", "Người đạp xe", 3.2f, 4.4f, 2.2f, -0.1f, Pose::Bike, 0, Vehicle::BuildBicycle};
+
+constexpr std::array HelmetColors = {"#d62828"_rgb, "#2f80ed"_rgb, "#f5c542"_rgb, "#f2f2f2"_rgb, "#06d6a0"_rgb};
+
+void HelmetOn(Agent& rider) {
+    const Chibi::Finish paint{World::Pick(HelmetColors), 0.7f};
+    Chibi::Part(rider.chibi->head, {Shape::Sphere, {0, 0.16f, -0.02f}, {1, 0.62f, 1}, paint})->name =
+        "Non bao hiem";
+}
+
+/// Puts a vehicle in a lane; the fractional part of `along` is its place between the street's ends.
+Vehicle& Launch(Object& body, const Street& street, bool east, float lane, float along) {
+    Vehicle& vehicle = *body.Add<Vehicle>();
+    vehicle.dir = east ? 1 : -1;
+    vehicle.lane = lane;
+    vehicle.xMin = street.xMin;
+    vehicle.xMax = street.xMax;
+    body.SetPlace({Lerp(street.xMin, street.xMax, std::fmod(along, 1.0f)), 0, lane},
+                  Quat::Yaw(90 * vehicle.dir));
+    return vehicle;
+}
+
+}  // namespace
+
+void World::SpawnTwoWheeler(const Street& street, int index) {
+    const bool motor = index < Config::StreetMotos;
+    const bool east = index % 2 == 0;
+    const TwoWheeler& kind = motor ? Motorbike : Bicycle;
+    const float eastLane = motor ? street.laneEast : street.bikeEast;
+    const float westLane = motor ? street.laneWest : street.bikeWest;
+
+    Object& body = *Object::Create(kind.name, life.traffic);
+    Vehicle& vehicle = Launch(body, street, east, east ? eastLane : westLane,
+                              0.37f * index + Random::Range(0, 0.1f));
+    vehicle.speed = Random::Range(kind.slowest, kind.fastest);
+    vehicle.len = kind.length;
+    vehicles.push_back(&vehicle);
+
+    Agent& rider = Spawn({.name = kind.riderName,
+                          .look = StreetLook(Random::Chance(0.4f)),
+                          .muscle = Random::Range(0, 0.25f),
+                          .speed = 1,
+                          .role = &Agent::isStreet});
+    rider.hideName = true;
+    rider.baseY = kind.build(body, index);
+    rider.object->SetParent(&body);
+    rider.object->SetLocalPosition({0, rider.baseY, kind.seatZ});
+    rider.object->SetLocalRotation({});
+    rider.HoldPose(kind.pose);
+    if (Random::Chance(kind.helmetChance)) HelmetOn(rider);
+    vehicle.rider = &rider;
+}
+
+void World::SpawnCar(const Street& street, int index) {
+    const Object* model = street.cars[index % Count(street.cars)];
+    if (!model) return;
+
+    const bool east = index % 2 == 1;
+    Object& body = *Object::Create("O to", life.traffic);
+    model->Instantiate(&body)->SetActive(true);
+    Vehicle& car = Launch(body, street, east, east ? street.laneEast : street.laneWest,
+                          0.29f * index + 0.13f);
+    car.speed = Random::Range(7.5f, 10.5f);
+    car.len = 5;
+    vehicles.push_back(&car);
+}
