@@ -101,7 +101,8 @@ bool Agent::WalkPath(float dt) {
     const Vec3 ahead = (path[pathI] - Position()).Flat();
     const float distance = ahead.Length();
     if (distance > ReachedWithin) {
-        object->SetPosition(Position().Flat() + ahead * (std::min(distance, Pace() * dt) / distance));
+        object->SetPosition(Position().Flat() +
+                            ahead * (std::min(distance, Pace() * dt) / distance));
         TurnToward(*object, ahead, WalkTurnRate * dt);
         return true;
     }

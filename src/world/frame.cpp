@@ -36,7 +36,8 @@ void World::Tick() {
 void World::MarkHealth() {
     if (health.okMarked) return;
 
-    if (++health.frameN <= MarkedFrames) CrashLog::Mark(Format("World: khung hình {}", health.frameN));
+    if (++health.frameN <= MarkedFrames)
+        CrashLog::Mark(Format("World: khung hình {}", health.frameN));
     health.okTimer += Time::UnscaledDelta();
     health.okMarked = health.okTimer > HealthySeconds;
     if (health.okMarked) CrashLog::Ok();

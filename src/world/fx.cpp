@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr Color Confetti[] = {"#ff4fa3"_rgb, "#ffd166"_rgb, "#06d6a0"_rgb, "#118ab2"_rgb, "#ff7a1a"_rgb};
+constexpr Color Confetti[] = {"#ff4fa3"_rgb, "#ffd166"_rgb, "#06d6a0"_rgb, "#118ab2"_rgb,
+                              "#ff7a1a"_rgb};
 constexpr Color Sparkle[] = {"#9be7ff"_rgb, Color::White, "#cdf6ff"_rgb};
 constexpr Color Fire[] = {"#ff5a1f"_rgb, "#ffb703"_rgb, "#ff8c1a"_rgb};
 constexpr Color Bolt[] = {"#fff27a"_rgb, Color::White, "#9be7ff"_rgb};
@@ -57,7 +58,8 @@ Mesh RingMesh() {
         const Vec3 outer{std::cos(angle), 0, std::sin(angle)};
         const std::uint32_t next = 2 * ((i + 1) % Segments);
         mesh.positions.insert(mesh.positions.end(), {outer * InnerRadius, outer});
-        mesh.indices.insert(mesh.indices.end(), {2 * i, next, 2 * i + 1, 2 * i + 1, next, next + 1});
+        mesh.indices.insert(mesh.indices.end(),
+                            {2 * i, next, 2 * i + 1, 2 * i + 1, next, next + 1});
     }
     return mesh;
 }

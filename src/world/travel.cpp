@@ -70,7 +70,8 @@ void World::UseElevator(const Interactable& elevator) {
 }
 
 void World::RideElevator(std::string_view target) {
-    const auto* elevator = FindIn(elevators, [&](const Interactable* e) { return e->target == target; });
+    const auto* elevator =
+        FindIn(elevators, [&](const Interactable* e) { return e->target == target; });
     if (elevator) UseElevator(**elevator);
 }
 

@@ -53,7 +53,8 @@ void FittingRoom::Tick(Camera& main, Agent& player, float sheetTopFrac) {
     FrameCloseUp(player.Above(height / 2), height, sheetTopFrac);
     pedestal->SetPosition(VecExt::With(player.Position(), {.y = 0.02f}));
     if (!player.Training() && player.flexT <= 0) {
-        player.object->SetRotation(Quat::Yaw(180 + SwayDegrees * std::sin(SwayRate * Time::Unscaled())));
+        player.object->SetRotation(
+            Quat::Yaw(180 + SwayDegrees * std::sin(SwayRate * Time::Unscaled())));
     }
 }
 
@@ -71,7 +72,8 @@ void FittingRoom::Ensure(const Camera& main) {
     fit->antiAliasing = main.antiAliasing;
     fit->SetEnabled(false);
 
-    pedestal = Chibi::Part(nullptr, {Shape::Cylinder, {}, {2.4f, 0.04f, 2.4f}, {"#d3cbbf"_rgb, 0.25f}});
+    pedestal =
+        Chibi::Part(nullptr, {Shape::Cylinder, {}, {2.4f, 0.04f, 2.4f}, {"#d3cbbf"_rgb, 0.25f}});
     pedestal->name = "Buc thu do";
     pedestal->layer = Layer;
     pedestal->SetActive(false);
@@ -134,7 +136,8 @@ float FittingRoom::ClearDistance(Vec3 head, Vec3 camPos) {
     for (const MeshRenderer* renderer : *overhead) {
         if (!renderer || !renderer->Running()) continue;
 
-        const std::optional<float> hit = renderer->WorldBounds().Grown(OverheadMargin).Intersect(ray);
+        const std::optional<float> hit =
+            renderer->WorldBounds().Grown(OverheadMargin).Intersect(ray);
         if (hit > 0.05f) clear = std::min(clear, *hit);
     }
     return clear;

@@ -25,7 +25,8 @@ constexpr float EaseOutSpeed = 5;
 
 /// How far the camera may stand from the head with nothing in between.
 float FreeDistance(const Ray& fromHead, float wanted) {
-    float free = FittingRoom::I->ClearDistance(fromHead.origin, fromHead.At(wanted)) - OverheadMargin;
+    float free =
+        FittingRoom::I->ClearDistance(fromHead.origin, fromHead.At(wanted)) - OverheadMargin;
     const auto hit = Physics::SphereCast(fromHead, ProbeRadius, wanted, Physics::Triggers::Ignore);
     if (hit && !IsFloor(*hit->collider) && !hit->collider->object->GetInParents<Agent>()) {
         free = std::min(free, hit->distance - ProbeMargin);

@@ -53,7 +53,8 @@ void PlayerControl::Tap(Vec2 pixel) {
             return TapAgent(*person);
         }
         if (Machine* m = touched.GetInParents<Machine>()) return TapMachine(*m);
-        if (Interactable* spot = touched.GetInParents<Interactable>()) return TapInteractable(*spot);
+        if (Interactable* spot = touched.GetInParents<Interactable>())
+            return TapInteractable(*spot);
         if (IsFloor(*hit.collider)) return TapFloor(hit.point);
     }
 }

@@ -85,7 +85,8 @@ void World::WaitForPlayer(Agent& b, float dt) {
 
 void World::BotThink(Agent& b) {
     for (Studio* s : studios) {
-        if (s->CanJoin() && !s->Full() && Random::Chance(JoinClassChance) && JoinClass(b, *s)) return;
+        if (s->CanJoin() && !s->Full() && Random::Chance(JoinClassChance) && JoinClass(b, *s))
+            return;
     }
 
     const float draw = Random::Value();
@@ -97,14 +98,16 @@ void World::ChooseMachine(Agent& b) {
 
     std::vector<Ref<Machine>> free = machines;
     std::erase_if(free, [](const Machine* m) { return !m->Free(); });
-    const Ref<Machine> m = Pick(Random::Chance(PreferFreeChance) && !free.empty() ? free : machines);
+    const Ref<Machine> m =
+        Pick(Random::Chance(PreferFreeChance) && !free.empty() ? free : machines);
     const Ref<Agent> holder = m->occupant;
     const float now = Time::Now();
 
     if (m->Free()) {
         m->reserved = &b;
         Walk(b, m->front->Position(), [this, &b, m] { ReachReserved(b, *m); });
-    } else if (holder == player && !m->requester && now - sitAt > GraceSeconds && !Ui().SheetOpen()) {
+    } else if (holder == player && !m->requester && now - sitAt > GraceSeconds &&
+               !Ui().SheetOpen()) {
         m->requester = &b;
         b.reqMachine = m;
         Walk(b, m->BesideFront(WaitsAside), [this, &b, m] { AskPlayer(b, *m); });

@@ -37,22 +37,23 @@ void World::AttackSheet(Machine& machine) {
     const auto callTrainer = [this, m](Agent& o) {
         if (!CallPT(*m, o, player)) Ui().Toast("PT đang bận, đợi chút nha");
     };
-    Ui().Sheet("Muốn dùng " + m->displayName, Doing(holder),
-               {QueueOption(holder, machine),
-                RpsOption(holder, machine, Side::Attacking),
-                WrestlingOption(holder, machine, Side::Attacking),
-                Ruled(Rule("pay"), {.label = "Trả 20 Whey",
-                                    .desc = "Có Whey thì dễ nói chuyện",
-                                    .act = CloseThen(holder, [this, m](Agent& o) { PayFor(*m, o); }),
-                                    .disabled = Game::I->save.whey < MachinePrice}),
-                {.label = "Rủ tập chung",
-                 .desc = "Có thể bị từ chối",
-                 .act = CloseThen(holder, [this, m](Agent& o) { AskToShare(*m, o); }),
-                 .disabled = m->buddy != nullptr},
-                {.label = "Méc PT",
-                 .desc = "Chỉ có tác dụng nếu người ta ngồi không",
-                 .act = CloseThen(holder, callTrainer)},
-                CloseOption("Thôi, để sau")});
+    Ui().Sheet(
+        "Muốn dùng " + m->displayName, Doing(holder),
+        {QueueOption(holder, machine),
+         RpsOption(holder, machine, Side::Attacking),
+         WrestlingOption(holder, machine, Side::Attacking),
+         Ruled(Rule("pay"), {.label = "Trả 20 Whey",
+                             .desc = "Có Whey thì dễ nói chuyện",
+                             .act = CloseThen(holder, [this, m](Agent& o) { PayFor(*m, o); }),
+                             .disabled = Game::I->save.whey < MachinePrice}),
+         {.label = "Rủ tập chung",
+          .desc = "Có thể bị từ chối",
+          .act = CloseThen(holder, [this, m](Agent& o) { AskToShare(*m, o); }),
+          .disabled = m->buddy != nullptr},
+         {.label = "Méc PT",
+          .desc = "Chỉ có tác dụng nếu người ta ngồi không",
+          .act = CloseThen(holder, callTrainer)},
+         CloseOption("Thôi, để sau")});
 }
 
 void World::RemoteAttackSheet(Machine& m) {
@@ -79,7 +80,8 @@ Opt World::QueueOption(Agent& holder, Machine& m) {
         player->Say("Cho mình xếp hàng nha");
         Ui().Toast("Đã xếp hàng chờ " + m->displayName);
     };
-    return {.label = "Xếp hàng", .desc = "Máy trống bạn sẽ tự vào", .act = CloseThen(holder, queue)};
+    return {
+        .label = "Xếp hàng", .desc = "Máy trống bạn sẽ tự vào", .act = CloseThen(holder, queue)};
 }
 
 void World::CancelQueue() {
@@ -158,22 +160,25 @@ void World::ShareWith(Machine& m, Agent& b) {
 // Duels
 
 std::function<void(bool)> World::Verdict(Agent& foe, Machine& m, Side side) {
-    return CloseThen(foe, [this, m = Ref(&m), side](Agent& f, bool win) { Resolve(win, f, *m, side); });
+    return CloseThen(foe,
+                     [this, m = Ref(&m), side](Agent& f, bool win) { Resolve(win, f, *m, side); });
 }
 
 Opt World::RpsOption(Agent& foe, Machine& m, Side side) {
     const auto play = [verdict = Verdict(foe, m, side)](Agent& f) { Ui().RPS(f, verdict); };
-    return Ruled(Rule("rps"), {.label = "Oẳn tù tì",
-                               .desc = side == Side::Defending ? "Thắng thì giữ máy" : "Thắng thì được máy",
-                               .act = CloseThen(foe, play)});
+    return Ruled(Rule("rps"),
+                 {.label = "Oẳn tù tì",
+                  .desc = side == Side::Defending ? "Thắng thì giữ máy" : "Thắng thì được máy",
+                  .act = CloseThen(foe, play)});
 }
 
 Opt World::WrestlingOption(Agent& foe, Machine& m, Side side) {
     const auto wrestle = [verdict = Verdict(foe, m, side)](Agent& f) {
         Ui().TapRace("Vật tay với " + f.displayName, WrestlingSeconds, TapRate(), f, verdict);
     };
-    return Ruled(Rule("arm"),
-                 {.label = "Vật tay", .desc = "Bấm nhanh trong 5 giây", .act = CloseThen(foe, wrestle)});
+    return Ruled(
+        Rule("arm"),
+        {.label = "Vật tay", .desc = "Bấm nhanh trong 5 giây", .act = CloseThen(foe, wrestle)});
 }
 
 void World::Resolve(bool win, Agent& foe, Machine& m, Side side) {

@@ -48,7 +48,8 @@ void Refill(float seconds) {
     Game::I->stamina = std::min(most, Game::I->stamina + Time::Delta() * most / seconds);
 }
 
-void PayReward(const std::string& key, const std::string& what, const char* buff, float buffSeconds) {
+void PayReward(const std::string& key, const std::string& what, const char* buff,
+               float buffSeconds) {
     Game& game = *Game::I;
     game.stamina = game.MaxStamina();
     game.ExtendBuff(buff, buffSeconds);

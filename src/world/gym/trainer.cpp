@@ -19,7 +19,8 @@ void World::PTTick(float dt) {
 
     pt->timer = Random::Range(5, 9);
     std::vector<Ref<Agent>> lazy = bots;
-    std::erase_if(lazy, [](Agent* b) { return !b->machine || !b->lazy || b->state != AState::Using; });
+    std::erase_if(lazy,
+                  [](Agent* b) { return !b->machine || !b->lazy || b->state != AState::Using; });
     if (!lazy.empty() && Random::Chance(Rule("strict") ? StrictRoundChance : RoundChance)) {
         Agent& caught = *Pick(lazy);
         CallPT(*caught.machine, caught, nullptr);

@@ -94,7 +94,8 @@ void World::TryOn(const std::vector<std::string>& ids) {
         const CosItem* item = Config::Cos(id);
         if (!item) continue;
 
-        std::erase_if(tryOn, [&](const std::string& on) { return Config::Cos(on)->slot == item->slot; });
+        std::erase_if(tryOn,
+                      [&](const std::string& on) { return Config::Cos(on)->slot == item->slot; });
         tryOn.push_back(id);
     }
     RebuildPlayer();

@@ -13,7 +13,8 @@ constexpr int Congratulators = 2;
 constexpr float StarterOfferDelay = 3;
 
 constexpr std::array EvolutionLines = {"Trời ơi khác hẳn luôn!", "Ủa ai đây?", "Đô quá trời!"};
-constexpr std::array LevelLines = {"Ủa sao to ra vậy?", "Ăn gì mà lớn nhanh vậy", "Chúc mừng lên cấp!"};
+constexpr std::array LevelLines = {"Ủa sao to ra vậy?", "Ăn gì mà lớn nhanh vậy",
+                                   "Chúc mừng lên cấp!"};
 
 }  // namespace
 
@@ -28,7 +29,8 @@ void World::OnLevelUp(int level) {
 
     const int shown = level + 1;
     const std::string& name = Config::LevelName[level];
-    Ui().Toast(Format("Lên cấp {}: {}! Thể lực tối đa {}", shown, name, RoundToInt(game.MaxStamina())));
+    Ui().Toast(
+        Format("Lên cấp {}: {}! Thể lực tối đa {}", shown, name, RoundToInt(game.MaxStamina())));
     Ui().Notice(Format("{} vừa lên cấp {} · {}", game.save.name, shown, name));
     for (const VenueDef& def : Config::Venues) {
         if (def.levelReq == shown) Ui().Notice("Đã mở khóa " + def.name + ". Mở Bản đồ để tới đó.");
@@ -62,7 +64,8 @@ void World::OnStreakUp(int days) {
     Ui().RefreshPlayerTag();
 
     const std::optional<Reward> reward = Config::StreakReward(days);
-    Ui().Toast(Format("Chuỗi tập {} ngày liên tiếp!{}", days, reward ? " Thưởng " + reward->Text() : ""));
+    Ui().Toast(
+        Format("Chuỗi tập {} ngày liên tiếp!{}", days, reward ? " Thưởng " + reward->Text() : ""));
     if (!reward) return;
 
     Fx::LevelUp(player->Above(2));

@@ -13,7 +13,8 @@ constexpr int SquatStake = 10;
 constexpr float SquatSeconds = 6;
 constexpr float SecondsBetweenLessons = 90;
 
-constexpr std::array Greetings = {"Chào bạn mới!", "Hello, tập tuần mấy buổi?", "Chào nha, nay tập gì?"};
+constexpr std::array Greetings = {"Chào bạn mới!", "Hello, tập tuần mấy buổi?",
+                                  "Chào nha, nay tập gì?"};
 
 Opt ReportOption(Agent& person) {
     return {.label = "Báo cáo",
@@ -34,7 +35,8 @@ void EndSpotting(Agent& b, int hits) {
 }
 
 bool NeedsSpotter(const Agent& b) {
-    return b.machine && !b.lazy && (b.machine->type == MType::Bench || b.machine->type == MType::Squat);
+    return b.machine && !b.lazy &&
+           (b.machine->type == MType::Bench || b.machine->type == MType::Squat);
 }
 
 Opt SpotOption(Agent& lifter) {
@@ -80,11 +82,12 @@ void EndLesson(Agent& b, int hits, int fee) {
 }
 
 void TrainerSheet(Agent& trainer) {
-    Ui().Sheet(trainer.displayName, "Huấn luyện viên của phòng. Ai chiếm máy ngồi không là PT mời ra.",
-               {{.label = "Xin mẹo tập",
-                 .desc = "PT chỉ một bài",
-                 .act = CloseThen(trainer, [](Agent& pt) { pt.Say(World::Pick(Config::Tips), 5); })},
-                CloseOption("Đóng", false)});
+    Ui().Sheet(
+        trainer.displayName, "Huấn luyện viên của phòng. Ai chiếm máy ngồi không là PT mời ra.",
+        {{.label = "Xin mẹo tập",
+          .desc = "PT chỉ một bài",
+          .act = CloseThen(trainer, [](Agent& pt) { pt.Say(World::Pick(Config::Tips), 5); })},
+         CloseOption("Đóng", false)});
 }
 
 }  // namespace
@@ -126,7 +129,8 @@ void World::PassingWord(Agent& b) {
 
 // The instructor of another gym can be seen across a wall, but that class cannot be joined.
 void World::InstructorSheet(Agent& b) {
-    const Ref<Studio> s = *FindIn(allStudios, [&](const Studio* own) { return own->instructor == &b; });
+    const Ref<Studio> s =
+        *FindIn(allStudios, [&](const Studio* own) { return own->instructor == &b; });
     Ui().Sheet(b.displayName,
                Format("Huấn luyện viên lớp {}. Lớp tiếp theo lúc {}.", s->Title(), s->StartText()),
                {{.label = "Vào lớp",

@@ -53,12 +53,13 @@ Anatomy AnatomyOf(int kind, Color base) {
                     .tail = {Sphere, {0, 0.42f, -0.32f}, Even(0.08f), dark},
                     .legs = dark};
         case Pet::Dragon:
-            return {.trunk = {{Capsule, {0, 0.3f, 0}, {0.3f, 0.28f, 0.3f}, base, Lying}},
-                    .head = {Sphere, {0, 0.5f, 0.28f}, Even(0.3f), base},
-                    .ears = {Capsule, {0.22f, 0.45f, -0.1f}, {0.08f, 0.18f, 0.08f}, Horn, {-30, 0, 0}},
-                    .wings = {{Cube, {0.22f, 0.5f, -0.02f}, {0.32f, 0.03f, 0.26f}, dark, {0, 0, 25}}},
-                    .tail = {Capsule, {0, 0.3f, -0.38f}, {0.1f, 0.22f, 0.1f}, dark, {-70, 0, 0}},
-                    .legs = base};
+            return {
+                .trunk = {{Capsule, {0, 0.3f, 0}, {0.3f, 0.28f, 0.3f}, base, Lying}},
+                .head = {Sphere, {0, 0.5f, 0.28f}, Even(0.3f), base},
+                .ears = {Capsule, {0.22f, 0.45f, -0.1f}, {0.08f, 0.18f, 0.08f}, Horn, {-30, 0, 0}},
+                .wings = {{Cube, {0.22f, 0.5f, -0.02f}, {0.32f, 0.03f, 0.26f}, dark, {0, 0, 25}}},
+                .tail = {Capsule, {0, 0.3f, -0.38f}, {0.1f, 0.22f, 0.1f}, dark, {-70, 0, 0}},
+                .legs = base};
         default:
             return {.trunk = {{Capsule, {0, 0.3f, 0}, {0.34f, 0.32f, 0.34f}, base, Lying},
                               {Capsule, {0, 0.24f, 0.04f}, {0.26f, 0.26f, 0.2f}, light, Lying}},

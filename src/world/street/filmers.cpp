@@ -53,8 +53,9 @@ void World::TikTokSheet(Agent& filmer) {
         dance.Stop();
         dance = Start(DanceWith(&t));
     };
-    const std::string offer = ClipPaid() ? "hôm nay đã nhận thưởng rồi."
-                                         : Format("nhận {} Whey (mỗi ngày 1 lần).", Config::TikTokWhey);
+    const std::string offer = ClipPaid()
+                                  ? "hôm nay đã nhận thưởng rồi."
+                                  : Format("nhận {} Whey (mỗi ngày 1 lần).", Config::TikTokWhey);
     Ui().Sheet(filmer.displayName, "Đang quay clip nhảy theo trend. Nhảy chung một clip, " + offer,
                {{.label = "Nhảy chung 1 clip",
                  .desc = ClipPaid() ? "Cho vui" : Format("+{} Whey", Config::TikTokWhey),

@@ -144,7 +144,8 @@ void World::GuideTick() {
     while (points.size() > 1 && FlatDistance(points.front(), p) < PassedWithin) {
         points.erase(points.begin());
     }
-    if (points.size() == 1 && FlatDistance(points.front(), p) < ArrivedWithin && !player->Moving()) {
+    if (points.size() == 1 && FlatDistance(points.front(), p) < ArrivedWithin &&
+        !player->Moving()) {
         return FinishGuide();
     }
 

@@ -17,15 +17,18 @@ struct TwoWheeler {
     float (*build)(Object& owner, int number);
 };
 
-constexpr TwoWheeler Motorbike{"Xe may", "Shipper", 7, 10, 2.6f, -0.3f, Pose::Ride, 0.7f, Vehicle::BuildMoto};
-constexpr TwoWheeler Bicycle{"Xe dap", "Người đạp xe", 3.2f, 4.4f, 2.2f, -0.1f, Pose::Bike, 0, Vehicle::BuildBicycle};
+constexpr TwoWheeler Motorbike{"Xe may", "Shipper",         7, 10, 2.6f, -0.3f, Pose::Ride,
+                               0.7f,     Vehicle::BuildMoto};
+constexpr TwoWheeler Bicycle{"Xe dap", "Người đạp xe",       3.2f, 4.4f, 2.2f, -0.1f, Pose::Bike,
+                             0,        Vehicle::BuildBicycle};
 
-constexpr std::array HelmetColors = {"#d62828"_rgb, "#2f80ed"_rgb, "#f5c542"_rgb, "#f2f2f2"_rgb, "#06d6a0"_rgb};
+constexpr std::array HelmetColors = {"#d62828"_rgb, "#2f80ed"_rgb, "#f5c542"_rgb, "#f2f2f2"_rgb,
+                                     "#06d6a0"_rgb};
 
 void HelmetOn(Agent& rider) {
     const Chibi::Finish paint{World::Pick(HelmetColors), 0.7f};
-    Chibi::Part(rider.chibi->head, {Shape::Sphere, {0, 0.16f, -0.02f}, {1, 0.62f, 1}, paint})->name =
-        "Non bao hiem";
+    Chibi::Part(rider.chibi->head, {Shape::Sphere, {0, 0.16f, -0.02f}, {1, 0.62f, 1}, paint})
+        ->name = "Non bao hiem";
 }
 
 /// Puts a vehicle in a lane; the fractional part of `along` is its place between the street's ends.
@@ -78,8 +81,8 @@ void World::SpawnCar(const Street& street, int index) {
     const bool east = index % 2 == 1;
     Object& body = *Object::Create("O to", life.traffic);
     model->Instantiate(&body)->SetActive(true);
-    Vehicle& car = Launch(body, street, east, east ? street.laneEast : street.laneWest,
-                          0.29f * index + 0.13f);
+    Vehicle& car =
+        Launch(body, street, east, east ? street.laneEast : street.laneWest, 0.29f * index + 0.13f);
     car.speed = Random::Range(7.5f, 10.5f);
     car.len = 5;
     vehicles.push_back(&car);
