@@ -11,6 +11,7 @@
 #include "play/player/game_state.h"
 #include "play/player/hands.h"
 #include "play/player/player.h"
+#include "play/player/world_taps.h"
 
 namespace {
 
@@ -125,6 +126,9 @@ constexpr Command Commands[] = {
      [](const Call& c) { Hands::Fill(c.player, c.words[0], c.words[1]); }},
     {"key NAME [S]", [](const Call& c) { Hands::HoldKey(c.player, c.words[0], c.Seconds(1)); }},
     {"touch X Y Z", TouchWorld},
+    {"machine ID", [](const Call& c) { WorldTaps::OnMachine(c.player, c.words[0]); }},
+    {"person NAME", [](const Call& c) { WorldTaps::OnPerson(c.player, c.words[0]); }},
+    {"spot KIND", [](const Call& c) { WorldTaps::OnSpot(c.player, c.words[0]); }},
     {"skip S", SkipTime},
     {"pause", [](const Call& c) { c.player.SetPaused(true); }},
     {"resume", [](const Call& c) { c.player.SetPaused(false); }},

@@ -4,6 +4,7 @@
 #include "platform/scene/scene.h"
 #include "play/player/player.h"
 #include "progress/game.h"
+#include "ui/ui.h"
 #include "world/world.h"
 
 namespace {
@@ -49,7 +50,7 @@ void ReadWorld(const World& world, GameState& state) {
     if (world.venue) state.venue = world.venue->id;
     if (world.player) state.player = AvatarOf(*world.player);
     for (Machine* machine : world.machines) state.machines.push_back(StationOf(*machine));
-    for (const Agent* agent : world.bots) state.people.push_back(PersonOf(*agent));
+    for (const Agent* agent : Scene::All<Agent>()) state.people.push_back(PersonOf(*agent));
 }
 
 }  // namespace
@@ -58,5 +59,6 @@ GameState GameState::Of(const Player& player) {
     GameState state{.scene = Scene::Name(), .opened = player.opened, .errors = Log::ErrorCount()};
     if (Game::I) ReadProgress(*Game::I, state);
     if (World::I) ReadWorld(*World::I, state);
+    if (UI::I && UI::I->SheetOpen()) state.sheet = UI::I->SheetTitle();
     return state;
 }
