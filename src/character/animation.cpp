@@ -56,7 +56,7 @@ Pose Chibi::FlexPose(int style) {
 float Chibi::Animate(Pose pose, float dt, float drive) {
     phase += PhaseRate(pose, drive) * dt;
     const Beat beat{phase, Time::Now(), static_cast<float>(object->Id()), drive};
-    const Posture posture = rig && pose == Pose::Press ? LyingPress(beat) : PostureOf(pose, beat);
+    const Posture posture = rig ? RiggedPostureOf(pose, beat) : PostureOf(pose, beat);
 
     const float k = std::min(1.0f, TurnRate * dt);
     if (rig) {

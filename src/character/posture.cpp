@@ -30,6 +30,27 @@ float Rep(const Beat& beat) {
     return std::sin(Pi * std::min(beat.drive, 1.0f));
 }
 
+Posture LyingPress(const Beat& beat) {
+    const float elbow = 1.6f * (1 - Clamp01(Rep(beat)));
+    return {.arms = Both(-Pi / 2, 0.2f),
+            .legs = Both(-0.3f, 0.18f),
+            .elbows = {elbow, elbow},
+            .knees = 1.85f,
+            .lean = -Pi / 2,
+            .yaw = Pi,
+            .bar = PressTravel * Rep(beat),
+            .lying = true};
+}
+
+/// Folds the legs by as much as the hips sink, which keeps the shoes out of the floor.
+Posture GroundedSquat(const Beat& beat) {
+    const float fold = 1.15f * std::sqrt(Clamp01(Rep(beat)));
+    Posture squat = PostureOf(Pose::Squat, beat);
+    squat.legs = Both(-fold);
+    squat.knees = 1.15f * fold;
+    return squat;
+}
+
 }  // namespace
 
 float PhaseRate(Pose pose, float drive) {
@@ -117,14 +138,7 @@ Posture PostureOf(Pose pose, const Beat& beat) {
     return {};
 }
 
-Posture LyingPress(const Beat& beat) {
-    const float elbow = 1.6f * (1 - Clamp01(Rep(beat)));
-    return {.arms = Both(-Pi / 2, 0.2f),
-            .legs = Both(-0.3f, 0.18f),
-            .elbows = {elbow, elbow},
-            .knees = 1.85f,
-            .lean = -Pi / 2,
-            .yaw = Pi,
-            .bar = PressTravel * Rep(beat),
-            .lying = true};
+Posture RiggedPostureOf(Pose pose, const Beat& beat) {
+    if (pose == Pose::Press) return LyingPress(beat);
+    return pose == Pose::Squat ? GroundedSquat(beat) : PostureOf(pose, beat);
 }

@@ -39,5 +39,5 @@ struct Beat {
 /// How fast the phase runs in the pose, in radians a second.
 float PhaseRate(Pose pose, float drive);
 Posture PostureOf(Pose pose, const Beat& beat);
-/// The press of a figure that has elbows and knees to lie down with.
-Posture LyingPress(const Beat& beat);
+/// For a figure with elbows and knees, which presses lying down and squats by bending its legs.
+Posture RiggedPostureOf(Pose pose, const Beat& beat);

@@ -80,6 +80,14 @@ TEST(Animation, ARiggedFigurePressesLyingOnItsBack) {
     EXPECT_LT(Direction(figure, "calf_r", "foot_r").y, -0.9f);
 }
 
+TEST(Animation, ARiggedFigureSquatsWithItsShoesOnTheFloor) {
+    Chibi& figure = Figure(true);
+    for (const float drive : {0.05f, 0.2f, 0.5f}) {
+        figure.Animate(Pose::Squat, Settle, drive);
+        EXPECT_NEAR(BoneMap(*figure.object)["Giay"].Position().y, 0, 0.04f) << drive;
+    }
+}
+
 TEST(Animation, AFlexStyleChoosesItsPose) {
     EXPECT_EQ(Chibi::FlexPose(1), Pose::FlexHeart);
     EXPECT_EQ(Chibi::FlexPose(4), Pose::FlexCrown);
