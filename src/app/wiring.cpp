@@ -9,7 +9,7 @@
 #include "progress/game.h"
 #include "startup/boot.h"
 #include "startup/crash_log.h"
-#include "world/presenter.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -56,9 +56,14 @@ void AddGame() {
     Object::Create("Game")->Add<Game>();
 }
 
+/// After the camera's control, so that name tags follow where the camera ends up in each frame.
+void AddInterface() {
+    Object::Create("UI")->Add<UI>();
+}
+
 /// A scene's hooks run in the order in which its objects were made.
 Scene::Recipe GymRecipe() {
-    return {AddGame, BuildStandIn};
+    return {AddGame, BuildStandIn, AddInterface};
 }
 
 void AnnounceMilestone(const Milestone& milestone) {
@@ -72,6 +77,9 @@ void AnnounceMilestone(const Milestone& milestone) {
 void Wire(const LaunchOptions& options) {
     LiveContent::Url = options.contentUrl;
     LiveContent::NewsArrived.Connect([](const std::string& news) { Ui().Notice(news); });
+    LiveContent::UpdateAnnounced.Connect([](const LiveData& document) {
+        if (UI::I) UI::I->UpdateSheet(document);
+    });
     Game::MilestoneReached.Connect(AnnounceMilestone);
 
     Scene::Define(BootScene, {BuildBoot});

@@ -14,7 +14,7 @@ void Label::SetWraps(bool wraps) {
 }
 
 std::vector<TextRun> Label::Runs() const {
-    const Lettering base{setting.size, setting.style};
+    const TextLook base{setting.size, setting.style};
     if (setting.rich) return ParseMarkup(text, base);
     return {{text, base}};
 }
@@ -26,7 +26,7 @@ std::string Label::PlainText() const {
 }
 
 TextBlock& Label::Block() {
-    if (!block) block.emplace(Runs(), Lettering{setting.size, setting.style}, setting.lineSpacing);
+    if (!block) block.emplace(Runs(), TextLook{setting.size, setting.style}, setting.lineSpacing);
     return *block;
 }
 

@@ -8,27 +8,27 @@ constexpr int LargestSize = 300;
 
 struct OpenTag {
     std::string_view name;
-    Lettering lettering;
+    TextLook look;
 };
 
 FontStyle Combined(FontStyle a, FontStyle b) {
     return static_cast<FontStyle>(static_cast<int>(a) | static_cast<int>(b));
 }
 
-std::optional<OpenTag> Open(std::string_view tag, Lettering lettering) {
+std::optional<OpenTag> Open(std::string_view tag, TextLook look) {
     const std::string_view name = tag.substr(0, tag.find('='));
     const std::string_view value = tag.substr(std::min(name.size() + 1, tag.size()));
     if (tag == "b" || tag == "i") {
         const FontStyle added = tag == "b" ? FontStyle::Bold : FontStyle::Italic;
-        lettering.style = Combined(lettering.style, added);
+        look.style = Combined(look.style, added);
     } else if (name == "color" && Color::Parse(value)) {
-        lettering.color = Color::Parse(value);
+        look.color = Color::Parse(value);
     } else if (name == "size" && ParseInt(value)) {
-        lettering.size = static_cast<float>(std::clamp(*ParseInt(value), 1, LargestSize));
+        look.size = static_cast<float>(std::clamp(*ParseInt(value), 1, LargestSize));
     } else {
         return std::nullopt;
     }
-    return OpenTag{name, lettering};
+    return OpenTag{name, look};
 }
 
 /// False when what stands between the brackets is no tag.
@@ -38,14 +38,14 @@ bool Apply(std::string_view tag, std::vector<OpenTag>& open) {
         return true;
     }
 
-    const std::optional<OpenTag> opened = Open(tag, open.back().lettering);
+    const std::optional<OpenTag> opened = Open(tag, open.back().look);
     if (opened) open.push_back(*opened);
     return opened.has_value();
 }
 
 }  // namespace
 
-std::vector<TextRun> ParseMarkup(std::string_view markup, const Lettering& base) {
+std::vector<TextRun> ParseMarkup(std::string_view markup, const TextLook& base) {
     std::vector<TextRun> runs;
     std::vector<OpenTag> open{{"", base}};
     while (!markup.empty()) {
@@ -55,8 +55,8 @@ std::vector<TextRun> ParseMarkup(std::string_view markup, const Lettering& base)
             continue;
         }
 
-        const Lettering& lettering = open.back().lettering;
-        if (runs.empty() || runs.back().lettering != lettering) runs.push_back({"", lettering});
+        const TextLook& look = open.back().look;
+        if (runs.empty() || runs.back().look != look) runs.push_back({"", look});
         const std::string_view text = markup.substr(0, markup.find('<', 1));
         runs.back().text += text;
         markup.remove_prefix(text.size());

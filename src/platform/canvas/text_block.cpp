@@ -14,7 +14,7 @@ constexpr float WrapTolerance = 0.05f;
 
 }  // namespace
 
-TextBlock::TextBlock(std::span<const TextRun> runs, const Lettering& base, float lineSpacing)
+TextBlock::TextBlock(std::span<const TextRun> runs, const TextLook& base, float lineSpacing)
     : baseSize(base.size), lineSpacing(lineSpacing) {
     for (const TextRun& run : runs) Append(run);
 
@@ -27,12 +27,12 @@ TextBlock::TextBlock(std::string_view plain, float size)
 
 void TextBlock::Append(const TextRun& run) {
     const std::u32string characters = DecodeUtf8(run.text);
-    for (Font::Glyph glyph : Font::Shape(characters, run.lettering.style)) {
+    for (Font::Glyph glyph : Font::Shape(characters, run.look.style)) {
         const char32_t character = characters[glyph.character];
-        glyph.advance *= character < U' ' ? 0 : run.lettering.size;
-        glyph.offset = glyph.offset * run.lettering.size;
+        glyph.advance *= character < U' ' ? 0 : run.look.size;
+        glyph.offset = glyph.offset * run.look.size;
         glyph.character += characterCount;
-        letters.push_back({glyph, character, run.lettering});
+        letters.push_back({glyph, character, run.look});
     }
     characterCount += Count(characters);
 }
@@ -74,7 +74,7 @@ void TextBlock::AddLine(int first, int end) {
     float size = first == end ? baseSize : 0;
     float x = 0;
     for (int i = first; i < end; ++i) {
-        size = std::max(size, letters[i].lettering.size);
+        size = std::max(size, letters[i].look.size);
         x += letters[i].glyph.advance;
         if (letters[i].character != U' ') line.width = x;
     }
@@ -94,10 +94,10 @@ void TextBlock::Paint(const Painter& painter, const Rect& box, Align align, Colo
         if (!painter.Reaches({pen.x, pen.y, line.width, 0}, 2 * baseSize)) continue;
 
         for (int i = line.first; i < line.end; ++i) {
-            const auto& [glyph, character, lettering] = letters[i];
-            const Color ink = lettering.color ? lettering.color->WithAlpha(color.a) : color;
+            const auto& [glyph, character, look] = letters[i];
+            const Color ink = look.color ? look.color->WithAlpha(color.a) : color;
             if (character > U' ') {
-                painter.Glyph(glyph.id, lettering.style, lettering.size, pen + glyph.offset, ink);
+                painter.Glyph(glyph.id, look.style, look.size, pen + glyph.offset, ink);
             }
             pen.x += glyph.advance;
         }

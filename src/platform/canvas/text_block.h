@@ -14,7 +14,7 @@ class TextBlock {
 public:
     TextBlock() = default;
     /// Unbroken but for its own line ends. The base gives an empty line its height.
-    TextBlock(std::span<const TextRun> runs, const Lettering& base, float lineSpacing);
+    TextBlock(std::span<const TextRun> runs, const TextLook& base, float lineSpacing);
     TextBlock(std::string_view plain, float size);
 
     /// The width at which no line is broken, rounded up to a whole unit.
@@ -35,7 +35,7 @@ private:
     struct Letter {
         Font::Glyph glyph;  ///< In units, not ems; its character counts from the start of the text.
         char32_t character = 0;
-        Lettering lettering;
+        TextLook look;
     };
 
     struct Line {

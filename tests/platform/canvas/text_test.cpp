@@ -20,9 +20,9 @@ TEST(Markup, TagsNestAndEnd) {
     const std::vector<TextRun> runs =
         ParseMarkup("<b>a<color=#ff0000><i>b</i></color></b><size=9>c</size>", {.size = 20});
     ASSERT_EQ(runs.size(), 3u);
-    EXPECT_EQ(runs[0].lettering, (Lettering{20, FontStyle::Bold}));
-    EXPECT_EQ(runs[1].lettering, (Lettering{20, FontStyle::BoldItalic, Color{1, 0, 0}}));
-    EXPECT_EQ(runs[2].lettering, (Lettering{9}));
+    EXPECT_EQ(runs[0].look, (TextLook{20, FontStyle::Bold}));
+    EXPECT_EQ(runs[1].look, (TextLook{20, FontStyle::BoldItalic, Color{1, 0, 0}}));
+    EXPECT_EQ(runs[2].look, (TextLook{9}));
 }
 
 TEST(TextBlock, BreaksAtSpacesAndLineEndsAndInsideLongWords) {
