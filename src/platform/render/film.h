@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <map>
+#include <string>
 
 #include "platform/render/gl.h"
 
@@ -13,22 +14,28 @@ public:
         float vignette = 0;
     };
 
-    Film();
-    ~Film();
-
-    /// A framebuffer with depth, of at least that size, to draw into from its lower-left corner.
+    /// A framebuffer of that size, with depth, to draw into.
     GLuint Load(int width, int height);
-    /// Puts the picture that was drawn there, of the area's size, into the area.
+    /// Puts the picture that was drawn at the area's size into that area of the framebuffer.
     void Develop(Finish finish, GLuint framebuffer, Gl::Area area);
+    /// Frees the pictures of every size that was not loaded since this was last called.
+    void DropUnused();
 
 private:
-    struct Pictures;
+    struct Pictures {
+        Pictures(int width, int height);
 
-    void SpreadGlow(Gl::Vec4 window);
+        Gl::Target glow;
+        Gl::Target halfBlurred;
+        Gl::Target scene;
+        Gl::Renderbuffer depth;
+        bool used = true;
+    };
 
-    Gl::Program extract;
-    Gl::Program blur;
-    Gl::Program compose;
-    Gl::Program smooth;
-    std::unique_ptr<Pictures> pictures;
+    void SpreadGlow(const Pictures& pictures);
+    /// One pass over the viewport, by the shader that these `#define` lines select.
+    void Cover(const std::string& steps, const Gl::Target& from, Gl::Vec4 amounts = {});
+
+    std::map<std::pair<int, int>, Pictures> bySize;
+    std::map<std::string, Gl::Program> programs;
 };

@@ -87,7 +87,7 @@ bool LightLamps(Illumination::Block& block, const View& view) {
 Gl::Vec4 Grade(const PostProcessVolume& volume) {
     const float gain = std::sqrt(volume.exposure) * volume.contrast;
     return {{gain * volume.saturation, gain * (1 - volume.saturation), (1 - volume.contrast) / 2},
-            1};
+            volume.bloom > 0 ? 1.0f : 0.0f};
 }
 
 }  // namespace

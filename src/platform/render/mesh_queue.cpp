@@ -97,10 +97,9 @@ void MeshQueue::Add(const View& view, const Piece& piece) {
                 .mirrored = piece.matrix.Determinant() < 0,
                 .doubleSided = material.doubleSided};
     if (state.features.textured) state.texture = uploads.textures.Of(material.texture).name;
-    if (piece.skin) state.firstBoneRow = AddBones(*piece.skin);
 
     auto& items = material.transparent ? transparentItems : opaqueItems;
-    items.push_back({state, view.Depth(piece.bounds.center), Count(gathered)});
+    items.push_back({state, view.Depth(piece.bounds.center), Count(gathered), piece.skin});
     gathered.push_back({RowsOf(piece.matrix), material.color, EmissionOf(material),
                         Vec2{material.smoothness, material.metallic}});
 
@@ -122,23 +121,29 @@ SurfaceFeatures MeshQueue::FeaturesOf(const Piece& piece) const {
     return features;
 }
 
-int MeshQueue::AddBones(const SkinnedMeshRenderer& skin) {
-    const int first = Count(boneRows);
+void MeshQueue::AddBones(const SkinnedMeshRenderer& skin) {
     for (std::size_t bone = 0; bone < skin.mesh->bindPoses.size(); ++bone) {
         for (const Gl::Vec4& row : RowsOf(skin.SkinMatrix(bone))) boneRows.push_back(row);
     }
-    boneRows.resize((Count(boneRows) / BoneRowAlignment + 1) * BoneRowAlignment);
-    return first;
+}
+
+bool MeshQueue::Fits(const Batch& batch, const Item& item) const {
+    const int rows = item.skin ? Count(item.skin->mesh->bindPoses) * 3 : 0;
+    return batch.state == item.state && Count(boneRows) + rows <= batch.firstBoneRow + BoneBlockRows;
 }
 
 std::vector<MeshQueue::Batch> MeshQueue::Merge(const std::vector<Item>& items) {
     std::vector<Batch> batches;
     for (const Item& item : items) {
-        if (batches.empty() || batches.back().state != item.state) {
-            batches.push_back({item.state, item.depth, Count(ordered), 0});
+        if (batches.empty() || !Fits(batches.back(), item)) {
+            while (Count(boneRows) % BoneRowAlignment != 0) boneRows.emplace_back();
+            batches.push_back({item.state, item.depth, Count(ordered), 0, Count(boneRows)});
         }
-        ++batches.back().instanceCount;
+        Batch& batch = batches.back();
+        ++batch.instanceCount;
         ordered.push_back(gathered[item.instance]);
+        ordered.back().firstBoneRow = Count(boneRows) - batch.firstBoneRow;
+        if (item.skin) AddBones(*item.skin);
     }
     return batches;
 }
@@ -154,7 +159,7 @@ void MeshQueue::Upload() {
     transparent = Merge(transparentItems);
     std::ranges::stable_sort(opaque, {}, &Batch::depth);
 
-    // The last skeleton, too, is bound as a whole block.
+    // The last batch's bones, too, are bound as a whole block.
     boneRows.resize(boneRows.size() + BoneBlockRows);
     Gl::Fill<Gl::Vec4>(GL_UNIFORM_BUFFER, boneBuffer, boneRows);
     Gl::Fill<Instance>(GL_ARRAY_BUFFER, instanceBuffer, ordered);
@@ -176,14 +181,14 @@ void MeshQueue::Draw(const std::vector<Batch>& batches) {
     constexpr std::size_t Row = sizeof(Gl::Vec4);
     glEnable(GL_DEPTH_TEST);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (const auto& [state, depth, firstInstance, instanceCount] : batches) {
+    for (const auto& [state, depth, firstInstance, instanceCount, firstBoneRow] : batches) {
         shaders.Use(state.features);
         Gl::SetEnabled(GL_CULL_FACE, !state.doubleSided);
         glFrontFace(state.mirrored ? GL_CCW : GL_CW);
         if (state.features.textured) Gl::Bind(Gl::Unit::Picture, state.texture);
         if (state.features.skinned) {
             glBindBufferRange(GL_UNIFORM_BUFFER, static_cast<GLuint>(Gl::Block::Bones), boneBuffer,
-                              state.firstBoneRow * Row, BoneBlockRows * Row);
+                              firstBoneRow * Row, BoneBlockRows * Row);
         }
         glBindVertexArray(state.mesh->vertexArray);
         Gl::Feed({{6, 4, GL_FLOAT, 0},
@@ -191,7 +196,8 @@ void MeshQueue::Draw(const std::vector<Batch>& batches) {
                   {8, 4, GL_FLOAT, 2 * Row},
                   {9, 4, GL_FLOAT, offsetof(Instance, tint)},
                   {10, 4, GL_FLOAT, offsetof(Instance, emission)},
-                  {11, 2, GL_FLOAT, offsetof(Instance, finish)}},
+                  {11, 2, GL_FLOAT, offsetof(Instance, finish)},
+{12, 1, GL_FLOAT, offsetof(Instance, firstBoneRow)}},
                  sizeof(Instance), firstInstance * sizeof(Instance), 1);
         Gl::DrawTriangles(0, state.triangles, instanceCount);
     }

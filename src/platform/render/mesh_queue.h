@@ -36,8 +36,6 @@ private:
         const GpuMesh* mesh = nullptr;
         GLuint texture = 0;
         int triangles = 0;
-        /// Where its bones start in `boneRows`.
-        int firstBoneRow = 0;
         SurfaceFeatures features;
         bool mirrored = false;
         bool doubleSided = false;
@@ -45,18 +43,20 @@ private:
         auto operator<=>(const State&) const = default;
     };
 
-    /// The shader inputs 6 to 11.
+    /// The shader inputs 6 to 12.
     struct Instance {
         std::array<Gl::Vec4, 3> rows;
         Color tint;
         Gl::Vec4 emission;  ///< Linear light, and how much of it blooms.
         Vec2 finish;        ///< Smoothness and metallic.
+        float firstBoneRow = 0;  ///< Among those of its batch.
     };
 
     struct Item {
         State state;
         float depth;
         int instance;
+        const SkinnedMeshRenderer* skin;
     };
 
     struct Batch {
@@ -64,6 +64,7 @@ private:
         float depth;
         int firstInstance;
         int instanceCount;
+        int firstBoneRow;
     };
 
     /// One mesh, somewhere.
@@ -78,7 +79,8 @@ private:
     void GatherLines(const View& view);
     void Add(const View& view, const Piece& piece);
     SurfaceFeatures FeaturesOf(const Piece& piece) const;
-    int AddBones(const SkinnedMeshRenderer& skin);
+    void AddBones(const SkinnedMeshRenderer& skin);
+    bool Fits(const Batch& batch, const Item& item) const;
     std::vector<Batch> Merge(const std::vector<Item>& items);
     void Upload();
     void Draw(const std::vector<Batch>& batches);

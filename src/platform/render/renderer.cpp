@@ -45,6 +45,7 @@ public:
     void Draw(const DrawList& list) {
         uploads.meshes.DropOrphans();
         uploads.textures.DropOrphans();
+        film.DropUnused();
         ClearScreen();
 
         const std::vector<const Camera*> cameras = BaseCameras();

@@ -19,6 +19,7 @@ layout(location = 8) in vec4 row2;
 layout(location = 9) in vec4 tint;
 layout(location = 10) in vec4 instanceEmission;
 layout(location = 11) in vec2 instanceFinish;
+layout(location = 12) in float firstBoneRow;
 
 #if !DEPTH_ONLY
 out vec4 placeAndSmoothness;
@@ -34,7 +35,7 @@ layout(std140) uniform Bones {
 };
 
 vec4 BlendedRow(int row) {
-    ivec4 at = ivec4(bones * 255.0 + 0.5) * 3 + row;
+    ivec4 at = ivec4(bones * 255.0 + 0.5) * 3 + (int(firstBoneRow) + row);
     return boneRows[at.x] * weights.x + boneRows[at.y] * weights.y + boneRows[at.z] * weights.z +
            boneRows[at.w] * weights.w;
 }

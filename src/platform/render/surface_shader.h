@@ -22,7 +22,7 @@ struct SurfaceFeatures {
 /// The shader of every mesh, in the variants that have been asked for so far.
 class SurfaceShaders {
 public:
-    /// As many as a vertex can name.
+    /// Of all the instances of one draw; as many as one vertex can name.
     static constexpr int MaxBones = 256;
 
     void Use(SurfaceFeatures features);

@@ -153,7 +153,7 @@ MeshPtr ReadMesh(const Gltf& gltf, const tinygltf::Node& node) {
     Require(!mesh.indices.empty());
     if (mesh.normals.size() != mesh.positions.size()) mesh.normals.clear();
     if (mesh.uvs.size() != mesh.positions.size()) mesh.uvs.clear();
-    return Share(std::move(mesh));
+    return ShareWithCoarser(std::move(mesh));
 }
 
 void ReadTransform(Model::Node& node, const tinygltf::Node& source) {

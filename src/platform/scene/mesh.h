@@ -45,3 +45,5 @@ struct Mesh {
 
 /// Computes the bounds, and the normals when the mesh has none.
 MeshPtr Share(Mesh mesh);
+/// Also gives it coarser versions, and reorders its triangles; its vertices stay as they are.
+MeshPtr ShareWithCoarser(Mesh mesh);
