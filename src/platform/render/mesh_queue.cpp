@@ -129,7 +129,8 @@ void MeshQueue::AddBones(const SkinnedMeshRenderer& skin) {
 
 bool MeshQueue::Fits(const Batch& batch, const Item& item) const {
     const int rows = item.skin ? Count(item.skin->mesh->bindPoses) * 3 : 0;
-    return batch.state == item.state && Count(boneRows) + rows <= batch.firstBoneRow + BoneBlockRows;
+    return batch.state == item.state &&
+           Count(boneRows) + rows <= batch.firstBoneRow + BoneBlockRows;
 }
 
 std::vector<MeshQueue::Batch> MeshQueue::Merge(const std::vector<Item>& items) {
@@ -197,7 +198,7 @@ void MeshQueue::Draw(const std::vector<Batch>& batches) {
                   {9, 4, GL_FLOAT, offsetof(Instance, tint)},
                   {10, 4, GL_FLOAT, offsetof(Instance, emission)},
                   {11, 2, GL_FLOAT, offsetof(Instance, finish)},
-{12, 1, GL_FLOAT, offsetof(Instance, firstBoneRow)}},
+                  {12, 1, GL_FLOAT, offsetof(Instance, firstBoneRow)}},
                  sizeof(Instance), firstInstance * sizeof(Instance), 1);
         Gl::DrawTriangles(0, state.triangles, instanceCount);
     }

@@ -47,8 +47,8 @@ private:
     struct Instance {
         std::array<Gl::Vec4, 3> rows;
         Color tint;
-        Gl::Vec4 emission;  ///< Linear light, and how much of it blooms.
-        Vec2 finish;        ///< Smoothness and metallic.
+        Gl::Vec4 emission;       ///< Linear light, and how much of it blooms.
+        Vec2 finish;             ///< Smoothness and metallic.
         float firstBoneRow = 0;  ///< Among those of its batch.
     };
 
