@@ -25,6 +25,9 @@ constexpr TwoWheeler Bicycle{"Xe dap", "Người đạp xe",       3.2f, 4.4f, 2
 constexpr std::array HelmetColors = {"#d62828"_rgb, "#2f80ed"_rgb, "#f5c542"_rgb, "#f2f2f2"_rgb,
                                      "#06d6a0"_rgb};
 
+/// The seat heights suit the short legs of a primitive figure; a rigged one sits down this far.
+constexpr Vec3 RiggedRiderDrop{0, -0.47f, 0};
+
 void HelmetOn(Agent& rider) {
     const Chibi::Finish paint{World::Pick(HelmetColors), 0.7f};
     Chibi::Part(rider.chibi->head, {Shape::Sphere, {0, 0.16f, -0.02f}, {1, 0.62f, 1}, paint})
@@ -70,6 +73,7 @@ void World::SpawnTwoWheeler(const Street& street, int index) {
     rider.object->SetLocalPosition({0, rider.baseY, kind.seatZ});
     rider.object->SetLocalRotation({});
     rider.HoldPose(kind.pose);
+    if (rider.chibi->rig) rider.chibi->object->SetLocalPosition(RiggedRiderDrop);
     if (Random::Chance(kind.helmetChance)) HelmetOn(rider);
     vehicle.rider = &rider;
 }
