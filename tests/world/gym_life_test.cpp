@@ -86,7 +86,8 @@ TEST_F(GymLife, ATriedOnItemReplacesItsSlotUntilTheTryOnIsCleared) {
 }
 
 TEST_F(GymLife, ARemoteLookOutOfRangeIsClamped) {
-    const Look look = World::RemoteLook({.skin = -5, .hairStyle = 99, .lv = INT32_MAX, .items = {"?"}});
+    const Look look =
+        World::RemoteLook({.skin = -5, .hairStyle = 99, .lv = INT32_MAX, .items = {"?"}});
     EXPECT_EQ(look.skin, Config::SkinTones.front());
     EXPECT_EQ(look.hairStyle, Look::LongHair);
     EXPECT_EQ(look.form, Look::TopForm);

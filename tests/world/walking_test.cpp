@@ -119,9 +119,11 @@ TEST_F(Walking, AResumedGuideFindsItsWayBackRoundWalls) {
     Player().Stop();
     Player().object->SetPosition({0, 0, 8});
     world->ResumeGuide();
-    ASSERT_TRUE(RunUntil([&] {
-        EXPECT_FALSE((Bounds{{0, 0, 5}, {3, 1, 0.2f}}).Contains(Player().Position()));
-        return !world->Guiding();
-    }, 60));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            EXPECT_FALSE((Bounds{{0, 0, 5}, {3, 1, 0.2f}}).Contains(Player().Position()));
+            return !world->Guiding();
+        },
+        60));
     EXPECT_EQ(ui.toast, "Đã tới Gym quận");
 }

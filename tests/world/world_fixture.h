@@ -11,7 +11,8 @@
 struct Witness : Presenter, Room {
     void Toast(const std::string& text) override { toast = text; }
     void Notice(const std::string& text) override { notices.push_back(text); }
-    void Sheet(const std::string& heading, const std::string&, const std::vector<Opt>& all) override;
+    void Sheet(const std::string& heading, const std::string&,
+               const std::vector<Opt>& all) override;
     void CloseSheet() override { options.clear(); }
     bool SheetOpen() const override { return !options.empty(); }
     void PassSheet(Venue& venue) override { title = "pass " + venue.id; }

@@ -17,8 +17,8 @@ TEST(Math, OppositeDirectionsStillTurnIntoEachOther) {
 }
 
 TEST(Math, RoundsHalvesToEvenAndSaturates) {
-    const std::pair<double, int> cases[] = {{2.5, 2},  {7.5, 8},        {-22.5, -22},
-                                            {NAN, 0},  {1e30, INT_MAX}, {-INFINITY, INT_MIN}};
+    const std::pair<double, int> cases[] = {{2.5, 2}, {7.5, 8},        {-22.5, -22},
+                                            {NAN, 0}, {1e30, INT_MAX}, {-INFINITY, INT_MIN}};
     for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
 }
 

@@ -52,7 +52,8 @@ TEST(Scene, ALoadRunsNoHookUntilItOpensAndThenEachInTurn) {
 
     calls.clear();
     RunFrames();
-    EXPECT_EQ(calls, "old.off old.end a.create b.create a.begin b.begin a.tick b.tick a.late b.late ");
+    EXPECT_EQ(calls,
+              "old.off old.end a.create b.create a.begin b.begin a.tick b.tick a.late b.late ");
 }
 
 TEST(Scene, AComponentUnderAHiddenParentWaitsUntilItIsShown) {
