@@ -1,3 +1,4 @@
+#include "platform/canvas/canvas.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "progress/compliance.h"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr std::size_t LogLines = 6;
 constexpr float LineWidth = 660;
+/// From the bottom of the log up to the stick and the panels: room for six short lines.
+constexpr float LogHeight = 330;
 
 constexpr float ChatPause = 2;
 constexpr float ChatSeconds = 4;
@@ -55,6 +58,16 @@ void UI::Log(const std::string& name, const std::string& text, Speaker speaker) 
 
     const std::vector<Object*>& lines = chat.logBox->object->Children();
     while (lines.size() > LogLines) lines.front()->Destroy();
+}
+
+/// Where lines have wrapped, the oldest would reach under the stick or a panel, so they go unseen.
+void UI::TrimLog() {
+    const float ceiling = chat.logBox->ScreenRect().y + LogHeight * canvas->Scale();
+    for (const Object* child : chat.logBox->object->Children()) {
+        auto* line = child->Get<Element>();
+        const bool newest = child == chat.logBox->object->Children().back();
+        line->groupAlpha = newest || line->ScreenRect().Max().y <= ceiling ? 1 : 0;
+    }
 }
 
 void UI::Notice(const std::string& text) {

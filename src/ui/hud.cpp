@@ -66,6 +66,7 @@ void UI::BuildHUD() {
 
     Image* stats = K::LE(K::Img(corner, K::PanelC, "Stats"), {.prefW = 500});
     K::V(stats, {.margins = Pad(22, 14), .spacing = 4, .expand = true});
+    hud.stats = stats;
     const auto line = [&](int size, Color color) {
         return K::T(stats, "", {.size = size, .color = color});
     };

@@ -79,6 +79,11 @@ void UI::TrackAgent(Agent& a) {
     tag.nameBg = K::Plate(root, PlateColor(a), "Name", Pad(14, 3));
     tag.nameText = TagText(tag.nameBg, {.size = 26, .color = K::White, .bold = true});
     tag.nameText->SetText(K::Esc(a.displayName));
+
+    // No crowd hides the player's own name and words.
+    for (const Tag& other : tags) {
+        if (other.a && other.a->isPlayer) other.root->object->MoveToLast();
+    }
 }
 
 void UI::TrackMachine(Machine& m) {

@@ -16,6 +16,10 @@ constexpr float HudInterval = 0.25f;
 constexpr float ToastSeconds = 2.6f;
 /// A toast is one line, unless that would leave less than this on either side.
 constexpr float ToastMargin = 24;
+/// It hangs this far below the top of the screen, or lower, to leave this gap under the HUD
+/// while no sheet dims that.
+constexpr float ToastDepth = 360;
+constexpr float ToastGap = 10;
 
 /// Of the screen's height, for a keyboard that does not say how high it is.
 constexpr float KeyboardGuess = 0.42f;
@@ -86,12 +90,13 @@ void UI::LateTick() {
     const bool hidden = (CloseUp() && SheetOpen()) || share.sharing;
     safe->Show(!hidden);
     labels->Show(!hidden);
-    toast->Resize({.maxW = Screen::Width() / canvas->Scale() - 2 * ToastMargin});
+    if (toast->Shown()) PlaceToast();
     if (SheetOpen()) SizeSheet();
     if (!WorldReady()) return;
 
     PlaceControls();
     if (const Camera* camera = Camera::Main()) PlaceTags(*camera, World::I->player->Position());
+    TrimLog();
 }
 
 bool UI::Covers(Vec2 pixel) const {
@@ -100,7 +105,7 @@ bool UI::Covers(Vec2 pixel) const {
 
 void UI::BuildToast() {
     toast = K::Plate(canvas, K::Ink, "Toast", Pad(30, 16));
-    toast->Place({0.5f, 1}, {0.5f, 1}, {0, -360});
+    toast->Place({0.5f, 1}, {0.5f, 1}, {0, -ToastDepth});
     toast->Fit(true, true);
     toastT = K::T(toast, "", {.color = K::White, .align = Align::MiddleCenter, .bold = true});
     toast->Hide();
@@ -111,6 +116,20 @@ void UI::Toast(const std::string& text) {
     toastUntil = Time::Now() + ToastSeconds;
     toast->Show();
     toast->object->MoveToLast();
+}
+
+void UI::PlaceToast() {
+    toast->Resize({.maxW = canvas->Size().x - 2 * ToastMargin});
+
+    float depth = ToastDepth;
+    const Rect own = toast->ScreenRect();
+    for (Element* part : {hud.stats, hud.buffsBox}) {
+        const Rect other = part->ScreenRect();
+        if (SheetOpen() || other.Max().x <= own.x || other.x >= own.Max().x) continue;
+
+        depth = std::max(depth, (Screen::Height() - other.y) / canvas->Scale() + ToastGap);
+    }
+    toast->position.y = -depth;
 }
 
 void UI::FitSafeArea() {

@@ -251,6 +251,7 @@ public:
 private:
     // ui.cpp
     void BuildToast();
+    void PlaceToast();
     void FitSafeArea();
     float KeyboardOverlap() const;
     void KeepInputAboveKeyboard();
@@ -278,7 +279,7 @@ private:
         Ref<Label> venueT, onlineT, clockT, totalT, todayT, nextT, playT;
         Ref<Label> wheyT, coT, kimT, levelT, stamT;
         Ref<Image> levelFill, stamFill;
-        Ref<Element> buffsBox;
+        Ref<Element> stats, buffsBox;
     } hud;
 
     // controls.cpp
@@ -318,6 +319,8 @@ private:
     static Image* Badge(Element* icon, float size, float inset, int font);
 
     // chat.cpp
+    void TrimLog();
+
     struct Chat {
         Ref<Element> logBox;
         Ref<InputField> input;

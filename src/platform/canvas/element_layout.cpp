@@ -103,7 +103,8 @@ void Element::ArrangeAcross(int axis) {
     const float room = size[axis] - flow.margins.Total(axis);
     for (Element* child : LinedUpChildren()) {
         const Demand demand = ChildDemand(*child, axis);
-        const float wanted = demand.flexible > 0 ? room : std::min(room, demand.preferred);
+        const float wanted =
+            flow.expand || demand.flexible > 0 ? room : std::min(room, demand.preferred);
         const float length = std::max(wanted, demand.min);
         const float before = (room - length) * SpareBefore(flow.align)[axis];
         child->Assign(axis, flow.margins.Before(axis) + before, length);

@@ -28,7 +28,7 @@ struct Flow {
     Margins margins;
     float spacing = 0;
     Align align = Align::UpperLeft;
-    /// Every child is flexible in width.
+    /// Every child is flexible in width; in a row they are also all as high as the highest.
     bool expand = false;
 };
 

@@ -36,6 +36,8 @@ void Painter::Glyph(std::uint32_t id, FontStyle style, float size, Vec2 pen, Col
 
     Quad quad = Font::ScreenGlyph(id, style, size * restScale, atRest ? pixel : Vec2{});
     if (!atRest) quad.area = Mapping{pixel, stretch}.Map(quad.area);
+    // The copies of an outline add up, and would outlast a text that fades.
+    if (silhouette) color.a *= color.a;
     Add(quad, nullptr, color);
 }
 
