@@ -2,13 +2,11 @@
 
 #include "catalog/live_content.h"
 #include "platform/core/text.h"
-#include "platform/scene/camera.h"
-#include "platform/scene/lighting.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/shapes.h"
 #include "progress/game.h"
 #include "startup/boot.h"
 #include "startup/crash_log.h"
+#include "town/town.h"
 #include "ui/ui.h"
 
 namespace {
@@ -27,33 +25,9 @@ struct HealthyRun : Component {
     }
 };
 
-void BuildStandIn() {
-    Camera* const camera = Object::Create("Main Camera")->Add<Camera>();
-    camera->isMain = true;
-    camera->background = "#c7deed"_rgb;
-    camera->object->SetPosition({0, 4, -6});
-    camera->object->LookAt({0, 0.5f, 0});
-
-    Light* const sun = Object::Create("Sun")->Add<Light>();
-    sun->kind = Light::Kind::Directional;
-    sun->shadows = Light::Shadows::Soft;
-    sun->object->SetRotation(Quat::Euler(50, -30, 0));
-    Object::Create("Air")->Add<Atmosphere>();
-    Object::Create("Health")->Add<HealthyRun>();
-
-    const MaterialPtr steel = Share({.color = "#c9d1db"_rgb, .metallic = 0.6f});
-    const MaterialPtr plate = Share({.color = "#ff7a1a"_rgb});
-    CreateShape(Shape::Cube, nullptr, Share({.color = "#8fa3b8"_rgb}),
-                {{0, -0.1f, 0}, {12, 0.2f, 12}});
-    CreateShape(Shape::Cylinder, nullptr, steel, {{0, 0.6f, 0}, {0.12f, 1.5f, 0.12f}, {0, 0, 90}});
-    for (const float x : {-1.1f, 1.1f}) {
-        CreateShape(Shape::Cylinder, nullptr, plate,
-                    {{x, 0.6f, 0}, {1.2f, 0.1f, 1.2f}, {0, 0, 90}});
-    }
-}
-
 void AddGame() {
     Object::Create("Game")->Add<Game>();
+    Object::Create("Health")->Add<HealthyRun>();
 }
 
 /// After the camera's control, so that name tags follow where the camera ends up in each frame.
@@ -63,7 +37,9 @@ void AddInterface() {
 
 /// A scene's hooks run in the order in which its objects were made.
 Scene::Recipe GymRecipe() {
-    return {AddGame, BuildStandIn, AddInterface};
+    Scene::Recipe recipe = Town::Recipe();
+    recipe.insert(recipe.end(), {AddGame, AddInterface});
+    return recipe;
 }
 
 void AnnounceMilestone(const Milestone& milestone) {

@@ -1,0 +1,91 @@
+#include "town/daylight.h"
+
+#include "platform/scene/camera.h"
+#include "platform/scene/lighting.h"
+#include "town/places/sunset.h"
+#include "town/plan.h"
+
+namespace Town {
+namespace {
+
+struct Hour {
+    Vec3 sunEuler;
+    Color sun;
+    Color skyLight;
+    Color groundLight;
+    float fogStart;
+    float fogEnd;
+};
+
+constexpr Hour EarlyEvening{.sunEuler = {47, 32, 0},
+                            .sun = {1, 0.94f, 0.82f},
+                            .skyLight = {0.58f, 0.63f, 0.76f},
+                            .groundLight = {0.52f, 0.46f, 0.42f},
+                            .fogStart = 36,
+                            .fogEnd = 105};
+
+constexpr Hour Sunset{.sunEuler = {30, -62, 0},
+                      .sun = {1, 0.8f, 0.58f},
+                      .skyLight = {0.66f, 0.56f, 0.78f},
+                      .groundLight = {0.58f, 0.42f, 0.46f},
+                      .fogStart = 40,
+                      .fogEnd = 420};
+
+/// Nothing lies near this x, so a camera east of it is on the rooftop.
+constexpr float RooftopFrom = (StreetEast + RooftopOrigin.x) / 2 - 5;
+
+class Daylight : public Component {
+public:
+    void OnCreate() override { LateTick(); }
+
+    void LateTick() override {
+        const bool onRooftop = camera->object->Position().x > RooftopFrom;
+        camera->SetDraws(StreetLayer, !onRooftop);
+        camera->SetDraws(RooftopLayer, onRooftop);
+
+        const Hour& hour = onRooftop ? Sunset : EarlyEvening;
+        sun->object->SetRotation(Quat::Euler(hour.sunEuler));
+        sun->color = hour.sun;
+        air->skyLight = hour.skyLight;
+        air->groundLight = hour.groundLight;
+        air->fogStart = hour.fogStart;
+        air->fogEnd = hour.fogEnd;
+    }
+
+    Ref<Camera> camera;
+    Ref<Light> sun;
+    Ref<Atmosphere> air;
+};
+
+void AddLamp(Vec3 position, Color color, float range, int layer) {
+    Light& lamp = *NewPlace("Den", position, layer).Add<Light>();
+    lamp.color = color;
+    lamp.range = range;
+    lamp.intensity = 0.5f;
+}
+
+}  // namespace
+
+void BuildDaylight() {
+    Object& sky = *Object::Create("Bau troi");
+    Daylight& daylight = *sky.Add<Daylight>();
+    daylight.air = sky.Add<Atmosphere>();
+
+    daylight.camera = Object::Create("Main Camera")->Add<Camera>();
+    daylight.camera->isMain = true;
+    daylight.camera->background = daylight.air->fogColor;
+    daylight.camera->farClip = SkyRadius * 1.5f;
+
+    daylight.sun = Object::Create("Mat troi")->Add<Light>();
+    daylight.sun->kind = Light::Kind::Directional;
+    daylight.sun->shadows = Light::Shadows::Soft;
+
+    PostProcessVolume& finish = *sky.Add<PostProcessVolume>();
+    finish.saturation = 1.05f;
+    finish.vignette = 0.12f;
+
+    NewPlace("Phan chieu", PremiumLot.Origin() + Vec3{0, 2.5f, 14}).Add<ReflectionProbe>();
+    AddLamp(RooftopOrigin + Vec3{0, 2.5f, 7.5f}, Pink, 6, RooftopLayer);
+}
+
+}  // namespace Town

@@ -1,0 +1,134 @@
+#include "town/gym.h"
+#include "town/places/places.h"
+#include "town/plan.h"
+#include "town/props/counters.h"
+#include "town/props/furniture.h"
+#include "town/props/gear.h"
+#include "town/props/houses.h"
+#include "town/props/plants.h"
+#include "town/props/stalls.h"
+#include "town/props/vehicles.h"
+
+// The cheap gym: old iron in a yard at the end of a lane, under the neighbours' washing.
+
+namespace Town {
+namespace {
+
+using enum MType;
+
+constexpr Color Sky = "#f3dfc0"_rgb;
+constexpr Livery OldIron{"#3f7f6c"_rgb, "#e0a32e"_rgb, "#b5372c"_rgb, "#41434c"_rgb};
+constexpr Paint Concrete{"#cfc3ac"_rgb, Surface::Grain};
+constexpr Paint Mat{"#7d8480"_rgb, Surface::Tiles};
+constexpr Paint Brick{"#dd7a52"_rgb, Surface::Bricks};
+constexpr Color Limewash = "#7fcfc4"_rgb;
+constexpr Area Plot = AlleyLot.Plot();
+constexpr Area Yard{Plot.west, 6.5f, Plot.east, Plot.north};
+constexpr float LaneHalfWidth = 2;
+constexpr float WallHeight = 5.2f;
+
+void Lane(Gym& gym) {
+    Kit& kit = gym.kit;
+    kit.Ground({-LaneHalfWidth, 2, LaneHalfWidth, Yard.south}, Concrete);
+    kit.Patch({0.5f, 4}, 0.5f, "#7b7468"_rgb, 1);
+    for (const float side : Sides) {
+        kit.Ground(Area::At(side * 5.75f, 4.25f, 7.5f, 4.5f), {"#e9a17a"_rgb, Surface::Tiles});
+        Wall(kit, Area::At(side * 2.2f, 4.2f, 0.3f, 4.6f), 1, Brick, Cream);
+        Wall(kit, Area::At(side * 5.8f, Yard.south, 7.4f, 0.3f), 1.1f, Brick, Cream);
+        Kumquat(kit, {side * 2.9f, 5.7f});
+    }
+    gym.NameBoard({4.1f, 1.6f}, {{}, "Hẻm 42 · Đi thẳng 5 m", Yellow, Red});
+    for (int i = 0; i < 4; ++i) Scooter(kit, {i * -1.3f - 3.4f, 3.6f, -15}, Bright(i * 3));
+    StandingSign(kit, {-2.9f, 1.3f}, {"GIỮ XE\n5K", {}, White, Red});
+    SoupPot(kit, {8.4f, 5.2f});
+    TeaTable(kit, {6.4f, 4.4f});
+    Cat(kit, {-2.2f, 2.6f, 80, 1.14f}, "#f0a04b"_rgb);
+}
+
+void Shell(Gym& gym) {
+    Kit& kit = gym.kit;
+    kit.Ground({Yard.west, Yard.south, Yard.east, 11}, {"#f0d9a8"_rgb, Surface::FlowerTiles});
+    kit.Ground({Yard.west, 11, Yard.east, Yard.north}, Concrete);
+    for (int i = 0; i < 9; ++i) {
+        kit.Patch({kit.Range(-8, 8), kit.Range(12, 22)}, kit.Range(0.4f, 0.9f),
+                  {Concrete.color * 0.93f, Surface::Grain}, 1);
+    }
+    for (const float side : Sides) {
+        HouseRow(kit, {side * Plot.east, side < 0 ? HouseDepth : Plot.north, side * 90},
+                 Plot.north - HouseDepth, GroundFloor::Home);
+    }
+    HouseRow(kit, {Plot.west, Plot.north + 1.5f}, Plot.Width(), GroundFloor::Home);
+
+    const auto wall = kit.At({0, Yard.north});
+    Wall(kit, {Yard.west, 0, Yard.east, 0.4f}, WallHeight, Limewash, Cream);
+    kit.Panel({0, 0.6f, -0.02f}, {Yard.Width(), 1.2f}, Brick);
+    Awning(kit, {0, WallHeight + 0.55f, 0.4f}, Yard.Width(), 1.1f, Blue);
+    Signboard(kit, {0, 4, 0}, {5.2f, 1.6f}, {gym.Name(), "Anh Tư · Thể hình từ 1995", Yellow, Red});
+    Poster(kit, {-3.9f, 3.8f, 0}, Red, "KHỔ LUYỆN\nTHÀNH TÀI");
+    Poster(kit, {3.9f, 3.8f, 0}, Blue, "LỰC SĨ\nPHƯỜNG 7");
+    Poster(kit, {-8, 2.6f, 0}, Green, "TẬP XONG\nCẤT TẠ");
+    WallClock(kit, {5.9f, 4, 0});
+    Flag(kit, {-6.7f, 4.6f, -0.05f}, 1.5f);
+    kit.Text({7.9f, 3.3f, -0.03f}, {2.4f, 1.2f}, "KHOAN CẮT\nBÊ TÔNG", "#b5372c"_rgb);
+}
+
+void Overhead(Kit& kit) {
+    Garland(kit, {Yard.west, 7.4f, 22.5f}, {Yard.east, 7.8f, 23.5f}, Trim::Laundry, 0.7f);
+    Garland(kit, {Yard.west, 5.2f, 21.5f}, {-3, 5.4f, Yard.north - 0.6f}, Trim::Bulbs, 0.4f);
+    Garland(kit, {Yard.east, 5.2f, 21.5f}, {3, 5.4f, Yard.north - 0.6f}, Trim::Bulbs, 0.4f);
+}
+
+void Amenities(Gym& gym) {
+    Kit& kit = gym.kit;
+    const Spot desk{-4.2f, 9.9f};
+    ReceptionDesk(kit, desk, {{Wood, Surface::Planks}, DarkWood, Red});
+    gym.Reception(desk);
+
+    const Spot tea{4, 9.9f};
+    FoodCart(kit, tea, "TRÀ ĐÁ", Blue, Gold);
+    gym.Drinks(tea);
+    TeaTable(kit, {7, 8.2f});
+    WaterCooler(kit, {5.6f, 10});
+    Lockers(kit, {-9.1f, 8.7f, East}, 4, "#5d8fb5"_rgb);
+    gym.Mirror({0, Yard.north - 0.15f}, 4.4f, DarkWood);
+}
+
+void Clutter(Kit& kit) {
+    DumbbellRack(kit, {-4.4f, 23.4f}, OldIron);
+    Kettlebells(kit, {4.2f, 23.5f});
+    Tyres(kit, {-8.6f, 23.1f});
+    PunchBag(kit, {8.4f, 23});
+    StandingFan(kit, {-2.7f, 23.3f, -20});
+    StandingFan(kit, {8.9f, 16.8f, 60});
+    StandingFan(kit, {-8.9f, 17.2f, -55});
+    PlateStack(kit, {6.3f, 23.2f}, OldIron);
+    PlateStack(kit, {-6.6f, 23.2f}, OldIron);
+    Stool(kit, {2.7f, 23.3f, 20}, Red);
+    Stool(kit, {-6.5f, 9.6f, 35}, Blue);
+}
+
+}  // namespace
+
+void BuildAlley() {
+    Gym gym(NewPlace("Hem", AlleyLot.Origin()), AlleyLot.id, Sky, OldIron);
+    gym.Zone(Yard, {0, 13, North}, {-8, 8, 8, 22});
+    gym.Machines(Mat, {
+                          {Run, {-7.4f, 13.2f}, 1},
+                          {Run, {-4.7f, 13.2f}},
+                          {Bike, {-2.1f, 13.4f}},
+                          {Bench, {2.8f, 14}},
+                          {Bench, {6.3f, 14}, 2},
+                          {Pull, {-7, 19.4f}, 3},
+                          {Squat, {-3.3f, 19.3f}},
+                          {Bench, {-0.2f, 18.6f}},
+                          {Pull, {3.6f, 19.4f}},
+                          {Squat, {7.2f, 19.3f}},
+                      });
+    Lane(gym);
+    Shell(gym);
+    Overhead(gym.kit);
+    Amenities(gym);
+    Clutter(gym.kit);
+}
+
+}  // namespace Town

@@ -1,0 +1,87 @@
+#include "platform/core/text.h"
+#include "town/gym.h"
+#include "town/places/places.h"
+#include "town/plan.h"
+#include "town/props/counters.h"
+#include "town/props/houses.h"
+#include "town/props/plants.h"
+#include "town/props/stalls.h"
+
+// The two clothes shops: open showrooms let into the row of houses.
+
+namespace Town {
+namespace {
+
+constexpr float ShowroomHeight = 5.2f;
+
+struct Boutique {
+    Lot lot;
+    const char* slogan;
+    Color color;
+    Color wall;
+    Paint floor;
+};
+
+constexpr Boutique Boutiques[] = {
+    {SportsShopLot,
+     "Đồ tập · Giày · Phụ kiện",
+     Red,
+     "#ffe3b3"_rgb,
+     {"#ffd2c4"_rgb, Surface::FlowerTiles}},
+    {FashionShopLot,
+     "Hàng mới về mỗi ngày",
+     "#2a6fdb"_rgb,
+     "#d9ecff"_rgb,
+     {"#f0c690"_rgb, Surface::Planks}},
+};
+
+void Showroom(Kit& kit, const Boutique& shop) {
+    const Area room = shop.lot.Plot();
+    kit.Ground(room, shop.floor);
+    kit.Floor(room.Grown(0.1f));
+    kit.Patch({0, 3}, 1.5f, shop.color, 1);
+    kit.Patch({0, 3}, 1.3f, White, 2);
+    for (const float side : Sides) {
+        Wall(kit, Area::At(side * (room.east - 0.1f), room.north / 2, 0.2f, room.north), 3.4f,
+             shop.wall, shop.color);
+        Garland(kit, {side * room.east, 4.6f, 1}, {side * 3.6f, 5.2f, room.north - 0.9f},
+                Trim::Pennants, 0.3f);
+    }
+
+    const auto back = kit.At({0, room.north});
+    const Vec3 size{room.Width(), ShowroomHeight, 6};
+    kit.Box({0, 0, size.z / 2}, size, shop.wall);
+    UpperFloors(kit, size, 2, shop.wall);
+    Signboard(kit, {0, 4.15f, -0.3f}, {7.4f, 1.7f},
+              {ToUpper(shop.lot.id), shop.slogan, shop.color});
+    Awning(kit, {0, 3.25f, 0}, size.x - 0.6f, 0.8f, shop.color);
+    Shelves(kit, {0, -0.2f}, 8.6f, 4);
+}
+
+void Stock(Kit& kit, const Boutique& shop, Street& street) {
+    Counter(kit, {-2.6f, 6}, "THU NGÂN", {White, Wood, shop.color});
+    for (const Spot rack : {Spot{2.9f, 6.2f}, Spot{-4.1f, 3.2f, East}}) {
+        ClothesRack(kit, rack);
+        Tappable(kit, rack, Interactable::Kind::Clothes, {3, 2.1f, 0.8f}, 1.5f);
+    }
+    for (const Spot stand : {Spot{-2.4f, 0.7f, -15}, Spot{2.4f, 0.7f, 15}, Spot{3.7f, 2.8f, 25}}) {
+        street.mannequins.push_back(&MannequinStand(kit, stand));
+    }
+    PottedPalm(kit, {-4.2f, 0.4f}, shop.color);
+    StandingSign(kit, {4, -0.7f, 12}, {"GIẢM\nGIÁ", {}, Yellow, Red});
+}
+
+}  // namespace
+
+void BuildShops(Street& street) {
+    for (const Boutique& shop : Boutiques) {
+        Kit kit(NewPlace("Tiem quan ao", shop.lot.Origin()));
+        Showroom(kit, shop);
+        Stock(kit, shop, street);
+        street.shopNames.push_back(shop.lot.id);
+        street.shops.push_back(kit.InWorld(shop.lot.Plot()));
+        street.keepers.push_back(&kit.Point("Chu tiem", {0, 5.2f, North}));
+    }
+}
+
+}  // namespace Town

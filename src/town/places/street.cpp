@@ -1,0 +1,191 @@
+#include "town/places/places.h"
+#include "town/plan.h"
+#include "town/props/furniture.h"
+#include "town/props/houses.h"
+#include "town/props/plants.h"
+#include "town/props/stalls.h"
+#include "town/props/vehicles.h"
+#include "world/fixtures.h"
+
+// The road, between tube houses on the north and a river walk on the south.
+
+namespace Town {
+namespace {
+
+constexpr float StretchLength = 20;
+constexpr float NorthKerb = -45.8f;
+constexpr float SouthKerb = -54.2f;
+constexpr float RoadMiddle = (NorthKerb + SouthKerb) / 2;
+/// How far the sidewalk reaches into the lot of a gym.
+constexpr float Forecourt = 2;
+
+constexpr Paint Asphalt{"#747c94"_rgb, Surface::Grain};
+constexpr Paint Pavers{"#f0c9a4"_rgb, Surface::Tiles};
+constexpr Paint RiverWalk{"#f3e3c3"_rgb, Surface::Bricks};
+constexpr Color RoadPaint = "#eef0f4"_rgb;
+
+constexpr Lot GymLots[] = {ParkLot, AlleyLot, DistrictLot, PremiumLot};
+
+void Roadway(Kit& kit) {
+    const Area road{StreetWest, SouthKerb, StreetEast, NorthKerb};
+    kit.Ground(road, Asphalt);
+    kit.Ground({road.west, NorthKerb, road.east, BuildingLine}, Pavers);
+    kit.Ground({road.west, RiverBank, road.east, SouthKerb}, RiverWalk);
+    kit.Ground({road.west, -44.25f, road.east, -43.75f}, {"#ffd970"_rgb, Surface::Tiles}, 1);
+    for (const float side : Sides) {
+        kit.Ground(Area::At(road.Center().x, RoadMiddle + side * 2.75f, road.Width(), 0.1f),
+                   {RoadPaint, Surface::Grain}, 1);
+    }
+}
+
+void Markings(Kit& kit) {
+    for (int i = 0; StreetWest + i * 2 < StreetEast; ++i) {
+        const float x = StreetWest + i * 2 + 1;
+        if (i % 2) kit.Ground(Area::At(x, RoadMiddle, 2, 0.2f), Yellow, 1);
+        if (i % 11 == 3) {
+            kit.Patch({x, -48.2f}, 0.55f, Steel * 0.8f, 1);
+            kit.Patch({x, -48.2f}, 0.45f, Asphalt.color * 0.7f, 2);
+        }
+        for (const float z : {NorthKerb, SouthKerb})
+            kit.Box({x, 0, z}, {2, 0.07f, 0.3f}, i % 2 ? White : Red);
+    }
+    for (const Lot& lot : Lots) {
+        for (int stripe = 0; stripe < 7; ++stripe) {
+            kit.Ground(Area::At(lot.x, RoadMiddle + (stripe - 3) * 1.1f, 3.6f, 0.6f), RoadPaint, 2);
+        }
+    }
+}
+
+/// Returns where the wires meet it.
+Vec3 PowerPole(Kit& kit, float x) {
+    const Vec3 foot{x, 0, BuildingLine - 1.9f};
+    const auto here = kit.Turned(foot, {});
+    kit.Lathe({}, {{0.2f, 0}, {0.13f, 8.3f}, {0, 8.3f}}, Stone, 6);
+    kit.Box({0, 7.6f, 0}, {0.12f, 0.12f, 1.5f}, Ink);
+    kit.Lathe({0, 6.3f, 0}, {{0.2f, 0}, {0.42f, 0.2f}, {0.2f, 0.5f}}, Ink, 6);
+    kit.Box({0, 1.6f, -0.16f}, {0.32f, 0.45f, 0.1f}, Yellow);
+    kit.Box({0, 4.9f, -0.2f}, {0.5f, 0.6f, 0.3f}, Steel);
+    kit.Block(Area::Around(0.3f, 0.2f));
+    const auto horn = kit.Turned({0, 5.9f, -0.1f}, {-100, 35, 0});
+    kit.Lathe({}, {{0.07f, 0}, {0.12f, 0.35f}, {0.32f, 0.6f}, {0, 0.4f}}, White, 8);
+    return foot + Vec3::Up * 7.7f;
+}
+
+/// Poles and trees take turns on the party walls, every second house.
+void Kerbside(Kit& kit, float west, float east) {
+    const int bays = std::max(RoundToInt((east - west) / 9.4f), 1);
+    Vec3 last = PowerPole(kit, west + 0.2f);
+    for (int bay = 1; bay <= bays; ++bay) {
+        const float x = Lerp(west + 0.2f, east - 0.2f, static_cast<float>(bay) / bays);
+        if (bay % 2 && bay < bays) {
+            Tree(kit, {x, BuildingLine - 1.8f, 0, 0}, 0.8f, kit.Roll(2) ? Leaf : FlameBlossom);
+            continue;
+        }
+        const Vec3 next = PowerPole(kit, x);
+        for (const Vec3 wire :
+             {Vec3{0, 0, -0.65f}, Vec3{0, 0, 0.65f}, Vec3{0, -1.1f, 0}, Vec3{0, -1.2f, -0.1f}}) {
+            Garland(kit, last + wire, next + wire, Trim::Bare, kit.Range(0.2f, 0.8f));
+        }
+        Garland(kit, last + Vec3::Down * 1.5f, next + Vec3::Down * 1.5f,
+                kit.Roll(2) ? Trim::Lanterns : Trim::Pennants, 0.5f);
+        last = next;
+    }
+}
+
+void Houses(Kit& kit) {
+    int trade = 0;
+    for (const Area& block : HouseBlocks()) {
+        trade = HouseRow(kit, {block.west, BuildingLine}, block.Width(), GroundFloor::Shop, trade);
+        Kerbside(kit, block.west, block.east);
+    }
+}
+
+void Promenade(Kit& kit) {
+    constexpr float Bay = 4;
+    for (int i = 0; StreetWest + i * Bay < StreetEast; ++i) {
+        const auto bay = kit.At({StreetWest + (i + 0.5f) * Bay, RiverBank});
+        kit.Box({Bay / 2, 0, 0}, {0.36f, 1.2f, 0.36f}, White);
+        kit.Lathe({Bay / 2, 1.2f, 0}, {{0.1f, 0}, {0.2f, 0.16f}, {0, 0.45f}}, Glowing(Lamplight),
+                  5);
+        for (const float y : {0.4f, 0.85f}) kit.Box({0, y, 0}, {Bay, 0.12f, 0.12f}, Teal);
+        switch (i % 6) {
+            case 0: ParkBench(kit, {0, 1, North}); break;
+            case 1:
+                Planter(kit, Area::At(0, 0.8f, 2.4f, 0.8f), Clay,
+                        i % 4 == 1 ? PaperFlower : ApricotBlossom);
+                break;
+            case 3: TeaTable(kit, {0, 1.1f}); break;
+            case 4: i % 12 == 4 ? ShoulderPole(kit, {0, 1}) : Cyclo(kit, {0, 1.2f, West}); break;
+        }
+    }
+    kit.Block({StreetWest, RiverBank - 0.2f, StreetEast, RiverBank + 0.2f});
+}
+
+/// An old city gate across each end, into whose shadow the traffic vanishes.
+void CityGate(Kit& kit, float x, float yaw) {
+    constexpr Paint Masonry{"#e8b877"_rgb, Surface::Bricks};
+    constexpr Color Shade = "#3a3044"_rgb;
+    const auto here = kit.At({x, RoadMiddle, yaw});
+    Wall(kit, {-10, 0, 10, 8}, 7, Masonry, Cream);
+    kit.Dot({0, 1.6f, -0.03f}, 4.7f, Cream);
+    kit.Dot({0, 1.6f, -0.06f}, 4.25f, Shade);
+    kit.Panel({0, 0.8f, -0.06f}, {8.5f, 1.6f}, Shade);
+    kit.Box({0, 7, 3}, {8, 2.6f, 4}, Red);
+    TiledRoof(kit, {-5.4f, 0, 5.4f, 6}, 9.6f, 2, Red);
+    Signboard(kit, {0, 8.3f, 1}, {6, 1.4f}, {"PHỐ IRONVALE", {}, Ink, Gold});
+    for (const float side : Sides) Lantern(kit, {side * 6.5f, 5, -0.4f}, Red);
+}
+
+void Floors(Kit& kit) {
+    kit.Floor({StreetWest, RiverBank, StreetEast, BuildingLine + 0.1f});
+    for (const Lot& lot : GymLots) {
+        const auto here = kit.At({lot.x, BuildingLine});
+        kit.Ground({-lot.halfWidth, 0, lot.halfWidth, Forecourt}, Pavers);
+        kit.Floor({-lot.halfWidth, 0, lot.halfWidth, Forecourt + 0.1f});
+        kit.Floor({-2, 0, 2, lot.door});
+    }
+}
+
+void Signposts(Kit& kit, Street& street) {
+    for (const Lot& lot : {ParkLot, AlleyLot, DistrictLot, PremiumLot, TowerLot}) {
+        street.gateIds.push_back(lot.id);
+        street.gates.push_back(&kit.Point("Cong", {lot.x, street.walkNorth}));
+        street.doors.push_back(&kit.Point("Cua", {lot.x, BuildingLine + lot.door}));
+    }
+    for (const Lot& lot : {ParkLot, DistrictLot, PremiumLot}) {
+        const Spot filmer{lot.x + 5.6f, BuildingLine, North - 20};
+        street.tiktok.push_back(&kit.Point("Cho quay", filmer));
+        kit.Patch({filmer.x - 0.5f, filmer.z - 0.2f}, 1.45f, Pink, 2);
+        kit.Patch({filmer.x - 0.5f, filmer.z - 0.2f}, 1.3f, White, 3);
+    }
+}
+
+void CarTemplates(Street& street) {
+    for (const auto draw : {Taxi, FruitTruck, Hatchback}) {
+        Object& car = Group("Mau xe", *street.object);
+        car.SetActive(false);
+        Kit kit(car);
+        draw(kit);
+        street.cars.push_back(&car);
+    }
+}
+
+}  // namespace
+
+void BuildStreet(Street& street) {
+    // The ground is one piece: it has next to no triangles to save by cutting it up.
+    Kit ground(*street.object, {.shadows = false});
+    Roadway(ground);
+    Floors(ground);
+
+    Kit kit(*street.object, {.stretchLength = StretchLength});
+    Markings(kit);
+    Houses(kit);
+    Promenade(kit);
+    CityGate(kit, StreetWest, East);
+    CityGate(kit, StreetEast, West);
+    Signposts(kit, street);
+    CarTemplates(street);
+}
+
+}  // namespace Town

@@ -1,0 +1,189 @@
+#include "town/props/machines.h"
+
+// Every height and reach here is that of the pose on the machine.
+
+namespace Town {
+namespace {
+
+constexpr Color Display = "#5ff0e0"_rgb;
+constexpr Color Rubber = "#343a48"_rgb;
+
+constexpr Vec3 BenchBar{0, 0.92f, 0.55f};
+constexpr Vec3 SquatBar{0, 2.36f, 0};
+constexpr float PullBarHeight = 2.62f;
+
+/// A screen that leans towards a user at +z, with a badge on its back.
+void Console(Kit& kit, Vec3 foot, Vec2 size, const Livery& livery) {
+    const auto leaning = kit.Turned(foot, {-40, 0, 0});
+    kit.Soft({}, {size.x, size.y, 0.13f}, livery.accent);
+    kit.Dot({0, size.y / 2, -0.075f}, size.y * 0.28f, White);
+    const auto facing = kit.At({.yaw = North});
+    kit.Panel({0, size.y / 2, -0.075f}, size * 0.76f, Ink);
+    kit.Panel({0, size.y * 0.55f, -0.085f}, size * 0.45f, Display);
+}
+
+void Treadmill(Kit& kit, const Livery& livery) {
+    kit.Soft({}, {1.2f, 0.2f, 2.7f}, livery.frame, 0.08f);
+    kit.Box({0, 0.1f, 0.15f}, {0.88f, 0.12f, 2.3f}, Rubber);
+    for (int i = 0; i < 5; ++i) {
+        kit.Box({0, 0.2f, i * 0.45f - 0.7f}, {0.88f, 0.026f, 0.06f}, Lerp(Rubber, White, 0.25f));
+    }
+    kit.Soft({0, 0.05f, -1.12f}, {1.24f, 0.34f, 0.56f}, livery.accent, 0.14f);
+    for (const float side : Sides) {
+        const Vec3 shoulder{side * 0.55f, 1.35f, -0.9f};
+        kit.Beam({side * 0.55f, 0.25f, -1.2f}, shoulder, 0.13f, livery.frame);
+        kit.Rod(shoulder, {side * 0.55f, 1.24f, 0}, 0.06f, Ink);
+        kit.Box({side * 0.52f, 0.2f, 0.2f}, {0.09f, 0.02f, 2}, livery.accent);
+    }
+    Console(kit, {0, 1.28f, -0.82f}, {1.22f, 0.46f}, livery);
+}
+
+/// The saddle is given by its top.
+void Cycle(Kit& kit, Vec3 saddle, Vec3 grip, const Livery& livery) {
+    const Vec3 crank{0, 0.36f, saddle.z - 0.1f};
+    const Vec3 hub{0, 0.5f, grip.z + 0.02f};
+    const Vec3 stem = grip + Vec3{0, -0.08f, -0.1f};
+    for (const float z : {saddle.z + 0.45f, hub.z - 0.3f})
+        kit.Wheel({0, 0.07f, z}, 0.08f, 0.85f, Ink);
+    kit.Beam({0, 0.1f, saddle.z + 0.45f}, {0, 0.1f, hub.z - 0.3f}, 0.12f, livery.frame);
+    kit.Beam({0, 0.1f, saddle.z - 0.15f}, saddle + Vec3{0, -0.1f, 0.05f}, 0.13f, livery.frame);
+    kit.Beam(crank, Lerp(hub, stem, 0.65f), 0.13f, livery.frame);
+    kit.Wheel(hub, 0.42f, 0.12f, Ink);
+    kit.Wheel(hub, 0.33f, 0.17f, livery.accent);
+    kit.Wheel(crank, 0.2f, 0.18f, livery.accent);
+    kit.Soft(saddle + Vec3{0, -0.13f, 0.08f}, {0.42f, 0.13f, 0.3f}, livery.pad);
+    kit.Soft(saddle + Vec3{0, -0.12f, -0.12f}, {0.17f, 0.11f, 0.3f}, livery.pad);
+    for (const float side : Sides) {
+        const Vec3 out = Vec3::Right * side;
+        kit.Pipe({Vec3{0, 0.1f, hub.z - 0.3f} + out * 0.13f, hub + out * 0.13f, stem}, 0.05f,
+                 livery.frame);
+        kit.Pipe({stem, grip + out * 0.34f, grip + Vec3{side * 0.36f, 0.17f, -0.2f}}, 0.05f, Ink);
+        kit.Box(crank + Vec3{side * 0.2f, side * 0.1f - 0.05f, side * 0.1f}, {0.2f, 0.05f, 0.16f},
+                Ink);
+    }
+    Console(kit, stem, {0.36f, 0.28f}, livery);
+}
+
+void UprightBike(Kit& kit, const Livery& livery) {
+    Cycle(kit, {0, 1.15f, 0.3f}, {0, 1.44f, -0.4f}, livery);
+}
+
+void BenchPress(Kit& kit, const Livery& livery) {
+    kit.Soft({0, 0.27f, 0.15f}, {0.56f, 0.16f, 1.6f}, livery.pad, 0.07f);
+    kit.Box({0, 0.18f, 0.2f}, {0.16f, 0.1f, 1.4f}, livery.frame);
+    kit.Box({0, 0, -0.4f}, {0.4f, 0.2f, 0.14f}, livery.frame);
+    kit.Box({0, 0.08f, BenchBar.z + 0.25f}, {1.1f, 0.14f, 0.12f}, livery.frame);
+    for (const float side : Sides) {
+        const float x = side * 0.5f;
+        kit.Soft({x, 0, BenchBar.z + 0.2f}, {0.18f, 0.1f, 0.85f}, Ink, 0.04f);
+        kit.Box({x, 0, BenchBar.z + 0.25f}, {0.13f, 1.5f, 0.13f}, livery.frame);
+        kit.Box({x, 1.5f, BenchBar.z + 0.25f}, {0.17f, 0.1f, 0.17f}, livery.accent);
+        kit.Box({x, BenchBar.y - 0.11f, BenchBar.z + 0.08f}, {0.1f, 0.07f, 0.36f}, livery.accent);
+    }
+
+    // A step for a buddy to lie on.
+    kit.Soft({1.05f, 0.24f, 0}, {0.5f, 0.12f, 1.4f}, Rubber, 0.05f);
+    for (const float end : Sides)
+        kit.Box({1.05f, 0, end * 0.45f}, {0.44f, 0.25f, 0.34f}, livery.accent);
+}
+
+void SquatRack(Kit& kit, const Livery& livery) {
+    constexpr float Top = 2.95f;
+    kit.Box({0, 0, 0}, {1.2f, 0.03f, 1.7f}, Wood);
+    for (const float side : Sides) {
+        const float x = side * 0.62f;
+        kit.Soft({x, 0, 0.2f}, {0.18f, 0.12f, 1.5f}, Ink, 0.04f);
+        kit.Pipe({{x, Top - 0.1f, 0.3f}, {x, Top - 0.35f, 0.85f}, {x, 0, 0.85f}}, 0.06f,
+                 livery.frame);
+        kit.Box({x, 0, 0.3f}, {0.15f, Top, 0.15f}, livery.frame);
+        kit.Box({x, SquatBar.y - 0.11f, 0.1f}, {0.1f, 0.07f, 0.4f}, livery.accent);
+        kit.Box({x, 1.2f, -0.02f}, {0.11f, 0.11f, 0.7f}, livery.accent);
+        kit.Wheel({side * 0.74f, 0.5f, 0.85f}, 0.33f, 0.1f, livery.plates);
+        kit.Wheel({side * 0.74f, 1.2f, 0.85f}, 0.24f, 0.1f, livery.accent);
+        for (int hole = 0; hole < 5; ++hole) {
+            kit.Panel({x, 1.45f + hole * 0.16f, 0.215f}, {0.05f, 0.05f}, Ink);
+        }
+    }
+    kit.Soft({0, Top - 0.2f, 0.3f}, {1.5f, 0.26f, 0.2f}, livery.accent);
+}
+
+/// Wide enough for two to hang side by side.
+void PullUpBar(Kit& kit, const Livery& livery) {
+    for (const float side : Sides) {
+        const float x = side * 1.2f;
+        kit.Soft({x, 0, 0.15f}, {0.3f, 0.12f, 1.3f}, Ink, 0.05f);
+        kit.Drum({x, 0, 0}, 0.1f, PullBarHeight + 0.25f, livery.frame);
+        kit.Drum({x, 0.1f, 0}, 0.15f, 0.9f, livery.pad);
+        kit.Ball({x, PullBarHeight + 0.3f, 0}, 0.16f, livery.accent);
+        kit.Pipe({{x, 0.05f, 0.7f}, {x, 1.7f, 0}}, 0.06f, livery.frame);
+        kit.Wheel({side * 0.52f, PullBarHeight, 0}, 0.065f, 0.85f, livery.accent);
+    }
+    kit.Wheel({0, PullBarHeight, 0}, 0.045f, 2.4f, Steel);
+}
+
+void BenchBarbell(Kit& kit, const Livery& livery) {
+    Barbell(kit, BenchBar, livery);
+}
+
+void SquatBarbell(Kit& kit, const Livery& livery) {
+    Barbell(kit, SquatBar, livery);
+}
+
+/// In the order of `MType`. People step onto the first two from behind.
+constexpr MachineModel Models[] = {
+    {"Máy chạy",
+     Treadmill,
+     nullptr,
+     {0, 0.1f, North, 0.22f},
+     {0, 2.3f},
+     Area::Around(1.2f, 2.7f),
+     1.7f},
+    {"Xe đạp",
+     UprightBike,
+     nullptr,
+     {0, 0.45f, North, 0.2f},
+     {0, 1.8f},
+     Area::Around(0.8f, 1.6f),
+     1.7f},
+    {"Ghế đẩy ngực",
+     BenchPress,
+     BenchBarbell,
+     {0, -0.3f, South, 0.36f},
+     {0, -1.9f, North},
+     {-0.8f, -0.9f, 1.3f, 1.1f},
+     1.5f},
+    {"Khung squat",
+     SquatRack,
+     SquatBarbell,
+     {0, 0, North, 0.03f},
+     {0, -1.6f, North},
+     {-0.9f, -0.6f, 0.9f, 1},
+     2.9f},
+    {"Xà đơn",
+     PullUpBar,
+     nullptr,
+     {0.52f, 0, North},
+     {0, -1.5f, North},
+     {-1.3f, -0.5f, 1.3f, 0.8f},
+     2.8f},
+};
+
+}  // namespace
+
+const MachineModel& ModelOf(MType type) {
+    return Models[static_cast<int>(type)];
+}
+
+void SpinBike(Kit& kit, const Livery& livery) {
+    Cycle(kit, {0, 1.07f, 0.3f}, {0, 1.27f, -0.5f}, livery);
+}
+
+void Barbell(Kit& kit, Vec3 center, const Livery& livery) {
+    kit.Wheel(center, 0.04f, 2, Steel);
+    for (const float side : Sides) {
+        kit.Wheel(center + Vec3::Right * (side * 0.75f), 0.34f, 0.11f, livery.plates);
+        kit.Wheel(center + Vec3::Right * (side * 0.85f), 0.25f, 0.09f, livery.accent);
+    }
+}
+
+}  // namespace Town
