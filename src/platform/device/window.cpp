@@ -18,6 +18,15 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// The desktop's message bus leaks when it cannot be reached.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace {
@@ -89,7 +98,10 @@ Window::Video::Video(Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
+
+    SDL_Quit();
+    throw std::runtime_error("there is no display to open a window on");
 }
 
 Window::Video::~Video() {
