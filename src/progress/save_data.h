@@ -107,6 +107,8 @@ struct Appearance {
     int tattoo = 0;
     int gender = 0;  ///< 0 male, 1 female.
 
+    bool operator==(const Appearance&) const = default;
+
     static void Fields(auto& self, auto& field) {
         field("created", self.created);
         field("skin", self.skin);

@@ -176,7 +176,7 @@ public:
 
     void MenuSheet();
 
-    // Progress (screens/progress.cpp)
+    // Progress (screens/drinks.cpp, quests.cpp, level.cpp, leaderboard.cpp, login_calendar.cpp)
 
     void ShopSheet() override;
     void QuestSheet();
@@ -215,6 +215,8 @@ public:
     void WardrobeSheet(Slot slot);
     /// Turns the close-up on and the player towards it, until the sheet is replaced or closed.
     static void Preview();
+
+    enum ShopTab { DailyTab, BundleTab, EventTab, WheyTab };
     void CosShopSheet(int tab) override;
 
     // Real money and adverts (screens/store.cpp, screens/adverts.cpp)
@@ -240,6 +242,7 @@ public:
 
     // The character creator (screens/creator.cpp)
 
+    /// The first creation is free and leads on to the welcome; any later one is a paid re-style.
     void CreatorSheet(bool first);
 
     // Events, the wheel and updates (screens/events.cpp, screens/wheel.cpp, screens/update.cpp)
@@ -408,11 +411,4 @@ private:
         /// Reads only while the waiting sheet shows.
         Ref<Label> status;
     } pay;
-
-    // screens/creator.cpp
-    /// What the player looked like when the creator opened.
-    struct Creator {
-        std::string backup;
-        std::string shirt;
-    } creator;
 };
