@@ -13,7 +13,8 @@ void TryButton(const Button& buy, std::vector<std::string> ids, int tab) {
         World::I->TryOn(ids);
         UI::I->CosShopSheet(tab);
     };
-    K::Btn(buy.Parent(), "Thử", tryOn, {.skin = K::Light, .size = 24, .height = 72, .minWidth = 110});
+    K::Btn(buy.Parent(), "Thử", tryOn,
+           {.skin = K::Light, .size = 24, .height = 72, .minWidth = 110});
     buy.object->MoveToLast();
 }
 

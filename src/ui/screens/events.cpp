@@ -9,7 +9,8 @@ bool IsRunning(const EventDef& event) {
 }
 
 ListRow EventRow(const EventDef& event) {
-    const int items = CountIn(Config::Cosmetics, [&](const CosItem& c) { return c.ev == event.id; });
+    const int items =
+        CountIn(Config::Cosmetics, [&](const CosItem& c) { return c.ev == event.id; });
     return {.icon = {K::Accent, "LỄ"},
             .title = event.name,
             .desc = Format("{} · {} món đồ giới hạn", Config::EventDates(event), items),
@@ -19,11 +20,12 @@ ListRow EventRow(const EventDef& event) {
 }
 
 ListRow ContestRow() {
-    return {.icon = {K::Blue, "THI"},
-            .title = Config::ContestName,
-            .desc = Format("Hằng tuần · còn {} ngày · hạng của bạn đang tính", Game::WeekDaysLeft()),
-            .button = "Xem hạng",
-            .act = UI::Do(&UI::LeaderSheet)};
+    return {
+        .icon = {K::Blue, "THI"},
+        .title = Config::ContestName,
+        .desc = Format("Hằng tuần · còn {} ngày · hạng của bạn đang tính", Game::WeekDaysLeft()),
+        .button = "Xem hạng",
+        .act = UI::Do(&UI::LeaderSheet)};
 }
 
 ListRow StreakRow(const Game& game) {
@@ -41,7 +43,8 @@ ListRow StreakRow(const Game& game) {
 
 void UI::EventSheet() {
     const std::string& news = LiveContent::Current.news;
-    Element* body = SheetCustom("Sự kiện", news.empty() ? "Tin mới và các dịp lễ trong năm." : news);
+    Element* body =
+        SheetCustom("Sự kiện", news.empty() ? "Tin mới và các dịp lễ trong năm." : news);
 
     Heading(body, "Đang diễn ra");
     const std::vector<const EventDef*> running = Config::Events.Where(IsRunning);

@@ -17,12 +17,13 @@ void ClaimPrize() {
 
 ListRow PrizeRow(int rank) {
     const ContestPrize prize = Config::WeekReward(rank);
-    return {.icon = {K::Good, Format("#{}", rank)},
-            .title = Format("Thưởng tuần trước: hạng {}", rank),
-            .desc = prize.reward.Text() + (prize.title.empty() ? "" : " + danh hiệu " + prize.title),
-            .button = "Nhận",
-            .act = ClaimPrize,
-            .highlight = true};
+    return {
+        .icon = {K::Good, Format("#{}", rank)},
+        .title = Format("Thưởng tuần trước: hạng {}", rank),
+        .desc = prize.reward.Text() + (prize.title.empty() ? "" : " + danh hiệu " + prize.title),
+        .button = "Nhận",
+        .act = ClaimPrize,
+        .highlight = true};
 }
 
 void PlaceRow(Element* body, int place, const Game::Entry& entry) {
@@ -31,7 +32,8 @@ void PlaceRow(Element* body, int place, const Game::Entry& entry) {
     K::H(row, {.margins = Pad(18, 10), .spacing = 14, .align = Align::MiddleLeft});
     if (entry.me) row->outline = Echo{K::Accent};
 
-    K::T(row, Format("#{}", place), {.size = 26, .color = podium ? K::Golden : K::Sub, .bold = true})
+    K::T(row, Format("#{}", place),
+         {.size = 26, .color = podium ? K::Golden : K::Sub, .bold = true})
         ->Resize(K::Wide(80));
     K::T(row, K::Esc(entry.name) + (entry.me ? " (bạn)" : ""),
          {.size = 26, .bold = entry.me, .flex = 1});
@@ -60,8 +62,9 @@ void UI::LeaderSheet() {
 
     Element* body = SheetCustom(
         Config::ContestName,
-        Format("Tính tổng số kg bạn nâng từ thứ Hai đến Chủ nhật. Còn {} ngày. Hạng của bạn: {}/{}.",
-               Game::WeekDaysLeft(), rank, board.size()));
+        Format(
+            "Tính tổng số kg bạn nâng từ thứ Hai đến Chủ nhật. Còn {} ngày. Hạng của bạn: {}/{}.",
+            Game::WeekDaysLeft(), rank, board.size()));
     if (game.save.weekRewardPending) Row(body, PrizeRow(game.save.lastWeekRank));
 
     K::T(body, Config::ContestPrizeText, {.size = 22, .color = K::Sub});

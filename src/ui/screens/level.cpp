@@ -9,9 +9,9 @@ std::string NextLevelText(int level) {
     if (level >= Config::LastLevel) return "Bạn đã đạt cấp cao nhất!";
 
     const int next = level + 1;
-    return Format(
-        "Còn {} Cơ nữa lên cấp {} · {}. Mỗi cấp nhân vật to hơn và thể lực tối đa +10.",
-        K::Num(Config::LevelNeed[next] - Game::I->save.co), next + 1, Config::LevelName[next]);
+    return Format("Còn {} Cơ nữa lên cấp {} · {}. Mỗi cấp nhân vật to hơn và thể lực tối đa +10.",
+                  K::Num(Config::LevelNeed[next] - Game::I->save.co), next + 1,
+                  Config::LevelName[next]);
 }
 
 std::string FormText(int form) {

@@ -50,6 +50,7 @@ void UI::LoginSheet() {
 
     const bool due = Game::I->LoginClaimable();
     K::Btn(body, due ? Format("Nhận quà ngày {}", today) : "Đã nhận hôm nay, mai quay lại nha",
-           ClaimGift, {.skin = due ? K::Primary : K::Spent, .size = 30, .height = 96, .enabled = due});
+           ClaimGift,
+           {.skin = due ? K::Primary : K::Spent, .size = 30, .height = 96, .enabled = due});
     CloseButton(body);
 }

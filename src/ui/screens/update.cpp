@@ -12,7 +12,8 @@ void UI::UpdateSheet(const LiveData& d) {
                               .act = [url = d.apkUrl] { Desktop::OpenUrl(url); },
                               .accent = true,
                               .wide = true}};
-    if (!d.forceUpdate) opts.push_back({.label = "Để sau", .act = Do(&UI::CloseSheet), .wide = true});
+    if (!d.forceUpdate)
+        opts.push_back({.label = "Để sau", .act = Do(&UI::CloseSheet), .wide = true});
 
     const std::string note = d.updateNote.empty() ? "" : d.updateNote + "\n";
     Sheet("Có bản mới " + d.latestVersion,

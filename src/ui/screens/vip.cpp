@@ -46,9 +46,9 @@ void AfterPurchase() {
 void UI::VipSheet() {
     const Product& card = *Config::ProductOf("vip");
     const bool vip = Game::I->IsVip();
-    Element* body = SheetCustom(
-        "Thẻ VIP tháng", vip ? Format("Bạn đang là VIP đến {}.", Game::I->VipUntilText())
-                             : card.price + " cho 30 ngày. Mua thêm thì cộng dồn ngày.");
+    Element* body = SheetCustom("Thẻ VIP tháng",
+                                vip ? Format("Bạn đang là VIP đến {}.", Game::I->VipUntilText())
+                                    : card.price + " cho 30 ngày. Mua thêm thì cộng dồn ngày.");
     Perks(body);
     if (vip) GiftButton(body);
 

@@ -111,15 +111,16 @@ void Spin(const Reel& reel) {
 void SpinButton(Element* body, const Reel& reel) {
     const Game& game = *Game::I;
     const bool isFree = game.FreeSpinReady();
-    K::T(body,
-         Format("Bạn có {} vé{}", game.save.spinTickets, isFree ? " + 1 lượt miễn phí hôm nay" : ""),
-         {.size = 26, .align = Align::MiddleCenter, .bold = true});
+    K::T(
+        body,
+        Format("Bạn có {} vé{}", game.save.spinTickets, isFree ? " + 1 lượt miễn phí hôm nay" : ""),
+        {.size = 26, .align = Align::MiddleCenter, .bold = true});
 
     const bool any = game.SpinsAvailable() > 0;
     const char* text = isFree ? "Quay miễn phí" : (any ? "Quay · 1 vé" : "Hết lượt, mai quay tiếp");
-    const Ref<Button> button = K::Btn(
-        body, text, {},
-        {.skin = any ? K::Primary : K::Spent, .size = 34, .height = 110, .enabled = any});
+    const Ref<Button> button =
+        K::Btn(body, text, {},
+               {.skin = any ? K::Primary : K::Spent, .size = 34, .height = 110, .enabled = any});
     button->onClick = [=] {
         button->interactable = false;
         Spin(reel);
@@ -139,8 +140,9 @@ void WearButton(Element* body, const Reward& prize) {
 // What there is to win
 
 void OddsRow(Element* body, int tier, const std::string& odds, const std::string& prizes) {
-    UI::Row(body,
-            {.icon = {RarityColor(tier), odds}, .title = Config::RarityNames[tier], .desc = prizes});
+    UI::Row(
+        body,
+        {.icon = {RarityColor(tier), odds}, .title = Config::RarityNames[tier], .desc = prizes});
 }
 
 void Odds(Element* body) {
