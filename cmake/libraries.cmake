@@ -2,6 +2,10 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 find_package(Boost 1.81 REQUIRED CONFIG)
+if(IRONVALE_SANITIZE MATCHES thread)
+    # Asio has memory fences that ThreadSanitizer does not model, which can only add reports.
+    target_compile_options(Boost::headers INTERFACE -Wno-tsan)
+endif()
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)

@@ -310,5 +310,9 @@ private:
 
 void Serve(const ServerOptions& options) {
     std::filesystem::create_directories(options.dataDir);
-    Server(options).Run();
+    try {
+        Server(options).Run();
+    } catch (const beast::system_error& error) {
+        throw std::runtime_error(Format("{}: {}", options.listen, error.code().message()));
+    }
 }

@@ -12,7 +12,7 @@ main { box-sizing: border-box; width: min(420px, 100vw - 32px); padding: 28px 24
        border-radius: 24px; background: #fff }
 header { color: #ff7a1a; font-weight: 900; letter-spacing: .06em }
 h1 { margin: 6px 0 18px; font-size: 25px }
-p { margin: 16px 0 0 }
+p { margin: 16px 0 0; text-wrap: balance }
 .order { padding: 18px; border-radius: 16px; background: #f2f4f8 }
 .order b { display: block; font-size: 36px }
 .order small { color: #5b6475 }

@@ -160,9 +160,7 @@ private:
     void RunSocket(const Address& address, const Endpoints& endpoints) {
         if (!address.secure) {
             PlainSocket ws(io);
-            Start(Converse(ws, address, endpoints));
-            io.run();
-            return;
+            return Drive(ws, address, endpoints);
         }
 
         asio::ssl::context tls(asio::ssl::context::tls_client);
@@ -170,8 +168,14 @@ private:
         tls.set_default_verify_paths();
         SecureSocket ws(io, tls);
         ExpectHost(ws.next_layer().native_handle(), address.host);
+        Drive(ws, address, endpoints);
+    }
+
+    template <class Socket>
+    void Drive(Socket& ws, const Address& address, const Endpoints& endpoints) {
         Start(Converse(ws, address, endpoints));
         io.run();
+        beast::get_lowest_layer(ws).close();  // An abandoned operation would keep it open.
     }
 
     /// The connection ends with the first of its loops that does.
