@@ -77,6 +77,7 @@ TEST(NativeWs, AssemblesFragmentsAnswersPingsAndKeepsWhatCameBeforeTheClose) {
     NativeWs ws(peer.Url());
     ASSERT_TRUE(Reaches(ws, WsState::Closed));
     EXPECT_THAT(Received(ws), ElementsAre(half + half, "Xin chào"));
+    ws.Close();
     peer.Finish();
     EXPECT_EQ(answer.opcode, WsFrame::Pong);
 }
