@@ -57,30 +57,27 @@ void LightOutdoors(Illumination::Block& block, const Light& sun) {
     block.fogRamp = Vec3{slope, -air->fogStart * slope, 0};
 }
 
-/// False when none shines into the view.
+/// False when the view's layers have none. Lamps out of sight count, so that walking up to one does
+/// not stall on compiling other shaders.
 bool LightLamps(Illumination::Block& block, const View& view) {
     constexpr int Max = Illumination::MaxLamps;
     const Vec3 focus = view.pose.Point(Vec3::Forward * LampFocus);
     std::vector<std::pair<float, const Light*>> lamps;
     for (const Light* light : Light::AllRunning()) {
-        if (light->kind != Light::Kind::Point || !view.Draws(light->object->layer)) continue;
+        const bool shines = light->kind == Light::Kind::Point && light->range > 0;
+        if (!shines || !view.Draws(light->object->layer)) continue;
         lamps.emplace_back(Distance(light->object->Position(), focus), light);
     }
     std::sort(lamps.begin(), lamps.end());
 
     const float firstUnlit = Count(lamps) > Max ? lamps[Max].first : INFINITY;
-    bool any = false;
     for (int i = 0; i < std::min(Count(lamps), Max); ++i) {
         const auto [distance, lamp] = lamps[i];
-        const Vec3 place = lamp->object->Position();
-        if (lamp->range <= 0 || !view.Sees({place, Vec3::One * lamp->range})) continue;
-
         const float dimming = Clamp01((firstUnlit - distance) / LampHandover);
-        block.lampPlaces[i] = {place, 1 / (lamp->range * lamp->range)};
+        block.lampPlaces[i] = {lamp->object->Position(), 1 / (lamp->range * lamp->range)};
         block.lampColors[i] = Radiance(*lamp) * (LampStrength * dimming);
-        any = true;
     }
-    return any;
+    return !lamps.empty();
 }
 
 /// Surfaces are graded as they are drawn, which leaves the sky and the fog in the colours given.

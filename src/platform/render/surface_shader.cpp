@@ -88,11 +88,10 @@ float Sunlit(vec3 place, vec3 normal, float depth) {
 #if SHADOWS
     vec4 p = vec4(place + normal * shadowShape.x, 1.0);
     vec3 at = p * mat3x4(shadowRows[0], shadowRows[1], shadowRows[2]);
-    vec3 a = vec3(shadowShape.y, shadowShape.y * 0.4, 0.0);
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    float lit = texture(shadowMap, at + a) + texture(shadowMap, at - a) +
-                texture(shadowMap, at + b) + texture(shadowMap, at - b);
-    return max(lit * 0.25, Saturate(depth * shadowShape.z + shadowShape.w));
+    float lit = texture(shadowMap, at + vec3(0.97, 0.26, 0.0) * shadowShape.y) +
+                texture(shadowMap, at + vec3(-0.71, 0.71, 0.0) * shadowShape.y) +
+                texture(shadowMap, at + vec3(-0.26, -0.97, 0.0) * shadowShape.y);
+    return max(lit / 3.0, Saturate(depth * shadowShape.z + shadowShape.w));
 #else
     return 1.0;
 #endif
