@@ -2,6 +2,7 @@
 
 namespace {
 
+constexpr int Samples = 4;
 /// Glow is spread in a picture this many times smaller each way.
 constexpr int GlowShrink = 4;
 constexpr float BloomGain = 2.2f;
@@ -15,7 +16,7 @@ void main() {
 }
 )";
 
-// On a software driver every tap of every pixel counts: the whole finish takes four.
+// On a software driver every tap of every pixel counts: the whole finish takes at most four.
 constexpr const char* FragmentShader = R"(
 in vec2 uv;
 out vec4 pixel;
@@ -60,7 +61,7 @@ const float Reach = 0.8;
 // towards their own corner, and find the edge from the differences between what they see.
 vec3 Smoothed() {
     vec2 outward = fract(floor(gl_FragCoord.xy) * 0.5) * 2.0 - 0.5;
-    float luma = dot(At(outward * 0.5).rgb, vec3(0.35, 0.5, 0.15));
+    float luma = dot(At(outward).rgb, vec3(0.35, 0.5, 0.15));
     vec2 along = vec2(-dFdy(luma), dFdx(luma));
     float contrast = length(along) + 0.0001;
     float edge = clamp((contrast - LeastContrast) / (FullContrast - LeastContrast), 0.0, 1.0);
@@ -85,19 +86,40 @@ void main() {
 #endif
 )";
 
-}  // namespace
-
-Film::Pictures::Pictures(int width, int height)
-    : glow(std::max(width / GlowShrink, 1), std::max(height / GlowShrink, 1)),
-      halfBlurred(glow.width, glow.height),
-      scene(width, height) {
-    Gl::AttachDepth(depth, width, height);
+void Copy(GLuint from, GLuint to, Gl::Area area) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, area.width, area.height, area.x, area.y, area.x + area.width,
+                      area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-GLuint Film::Load(int width, int height) {
-    Pictures& pictures = bySize.try_emplace({width, height}, width, height).first->second;
-    pictures.used = true;
-    return pictures.scene.framebuffer;
+}  // namespace
+
+Film::Pictures::Pictures(int width, int height, bool multisampled)
+    : glow(std::max(width / GlowShrink, 1), std::max(height / GlowShrink, 1)),
+      halfBlurred(glow.width, glow.height),
+      scene(width, height),
+      multisampled(multisampled) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Gl::AttachDepth(depth, width, height, multisampled ? Samples : 0);
+    if (multisampled) {
+        glBindRenderbuffer(GL_RENDERBUFFER, samples);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, samples);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene.color, 0);
+    }
+}
+
+GLuint Film::Load(Gl::Area onScreen, bool antiAliasing) {
+    area = onScreen;
+    filtered = antiAliasing && smoothing == Renderer::Smoothing::Filter;
+    const bool multisampled = antiAliasing && !filtered;
+    const std::tuple key{area.width, area.height, multisampled};
+    loaded = &bySize.try_emplace(key, area.width, area.height, multisampled).first->second;
+    loaded->used = true;
+    return loaded->framebuffer;
 }
 
 void Film::DropUnused() {
@@ -115,33 +137,29 @@ void Film::Cover(const std::string& steps, const Gl::Target& from, Gl::Vec4 amou
     Gl::DrawCover();
 }
 
-void Film::SpreadGlow(const Pictures& pictures) {
-    pictures.glow.Bind();
-    Cover("#define EXTRACT", pictures.scene);
-    pictures.halfBlurred.Bind();
-    Cover("#define BLUR", pictures.glow, Vec3::Right);
-    pictures.glow.Bind();
-    Cover("#define BLUR", pictures.halfBlurred, Vec3::Up);
-    Gl::Bind(Gl::Unit::Bloom, pictures.glow.color);
+void Film::SpreadGlow() {
+    loaded->glow.Bind();
+    Cover("#define EXTRACT", loaded->scene);
+    loaded->halfBlurred.Bind();
+    Cover("#define BLUR", loaded->glow, Vec3::Right);
+    loaded->glow.Bind();
+    Cover("#define BLUR", loaded->halfBlurred, Vec3::Up);
+    Gl::Bind(Gl::Unit::Bloom, loaded->glow.color);
 }
 
-void Film::Develop(Finish finish, GLuint framebuffer, Gl::Area area) {
-    const Pictures& pictures = bySize.at({area.width, area.height});
+void Film::Develop(Finish finish, GLuint screen) {
+    const Gl::Target& scene = loaded->scene;
+    if (loaded->multisampled) {
+        Copy(loaded->framebuffer, scene.framebuffer, {0, 0, scene.width, scene.height});
+    }
+    std::string steps = filtered ? "#define SMOOTH\n" : "";
+    if (finish.bloom > 0) steps += "#define BLOOM\n";
+    if (steps.empty() && finish.vignette <= 0) return Copy(scene.framebuffer, screen, area);
+
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    if (finish.bloom > 0) SpreadGlow(pictures);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (finish.bloom > 0) SpreadGlow();
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
     Gl::SetViewport(area);
-    std::string steps = finish.antiAliasing ? "#define SMOOTH\n" : "";
-    if (finish.bloom > 0) steps += "#define BLOOM\n";
-    if (!steps.empty() || finish.vignette > 0) {
-        Cover(steps, pictures.scene, Vec3{finish.bloom * BloomGain, finish.vignette, 0});
-        return;
-    }
-
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, pictures.scene.framebuffer);
-    glBlitFramebuffer(0, 0, area.width, area.height, area.x, area.y, area.x + area.width,
-                      area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Cover(steps, scene, Vec3{finish.bloom * BloomGain, finish.vignette, 0});
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/render/gl.h"
 
@@ -9,33 +10,44 @@
 class Film {
 public:
     struct Finish {
-        bool antiAliasing = false;
         float bloom = 0;
         float vignette = 0;
     };
 
-    /// A framebuffer of that size, with depth, to draw into.
-    GLuint Load(int width, int height);
-    /// Puts the picture that was drawn at the area's size into that area of the framebuffer.
-    void Develop(Finish finish, GLuint framebuffer, Gl::Area area);
+    explicit Film(Renderer::Smoothing smoothing) : smoothing(smoothing) {}
+
+    /// A framebuffer with depth, of the size of that area of the screen, to draw into.
+    GLuint Load(Gl::Area area, bool antiAliasing);
+    /// Puts what was drawn since `Load` into its area of the screen's framebuffer.
+    void Develop(Finish finish, GLuint screen);
     /// Frees the pictures of every size that was not loaded since this was last called.
     void DropUnused();
 
 private:
     struct Pictures {
-        Pictures(int width, int height);
+        Pictures(int width, int height, bool multisampled);
 
         Gl::Target glow;
         Gl::Target halfBlurred;
         Gl::Target scene;
+        /// With `samples` it is resolved into `scene`; without, it draws straight on it.
+        Gl::Framebuffer framebuffer;
+        Gl::Renderbuffer samples;
         Gl::Renderbuffer depth;
+        bool multisampled;
         bool used = true;
     };
 
-    void SpreadGlow(const Pictures& pictures);
+    void SpreadGlow();
     /// One pass over the viewport, by the shader that these `#define` lines select.
     void Cover(const std::string& steps, const Gl::Target& from, Gl::Vec4 amounts = {});
 
-    std::map<std::pair<int, int>, Pictures> bySize;
+    Renderer::Smoothing smoothing;
+    std::map<std::tuple<int, int, bool>, Pictures> bySize;
     std::map<std::string, Gl::Program> programs;
+
+    // Since `Load`.
+    Pictures* loaded = nullptr;
+    Gl::Area area;
+    bool filtered = false;
 };

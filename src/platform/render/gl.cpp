@@ -108,9 +108,9 @@ void SetViewport(Area area) {
     glEnable(GL_SCISSOR_TEST);
 }
 
-void AttachDepth(const Renderbuffer& depth, int width, int height) {
+void AttachDepth(const Renderbuffer& depth, int width, int height, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 

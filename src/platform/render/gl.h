@@ -131,7 +131,7 @@ void SetEnabled(GLenum capability, bool on);
 /// Limits drawing and clearing to that area.
 void SetViewport(Area area);
 /// Gives the bound framebuffer a depth buffer.
-void AttachDepth(const Renderbuffer& depth, int width, int height);
+void AttachDepth(const Renderbuffer& depth, int width, int height, int samples = 0);
 /// Makes the texture a square of depths for a `sampler2DShadow`, drawn through the framebuffer.
 void AttachShadowMap(const Framebuffer& framebuffer, const TextureName& map, int size);
 

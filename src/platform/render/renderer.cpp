@@ -1,8 +1,10 @@
 #include "platform/render/renderer.h"
 
 #include <optional>
+#include <thread>
 #include <vector>
 
+#include "platform/core/text.h"
 #include "platform/device/screen.h"
 #include "platform/render/film.h"
 #include "platform/render/interface_pass.h"
@@ -11,6 +13,8 @@
 #include "platform/scene/lighting.h"
 
 namespace {
+
+constexpr unsigned CoresToMultisample = 8;
 
 std::vector<const Camera*> BaseCameras() {
     std::vector<const Camera*> cameras;
@@ -37,7 +41,7 @@ const PostProcessVolume* VolumeOf(const Camera& camera) {
 
 class Renderer::Passes {
 public:
-    explicit Passes(Output output) : output(output) {
+    Passes(Output output, Smoothing smoothing) : output(output), film(smoothing) {
         glDepthFunc(GL_LEQUAL);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
@@ -81,7 +85,7 @@ private:
         const Gl::Area area = AreaOf(camera);
         if (area.width <= 0 || area.height <= 0) return;
 
-        const GLuint framebuffer = film.Load(area.width, area.height);
+        const GLuint framebuffer = film.Load(area, camera.antiAliasing);
         const Gl::Area whole{0, 0, area.width, area.height};
         const PostProcessVolume* volume = VolumeOf(camera);
         bool glows = scene.Draw(camera, {framebuffer, whole, camera.background, volume});
@@ -89,10 +93,9 @@ private:
             if (!overlay || !overlay->Running() || !overlay->overlay) continue;
             glows |= scene.Draw(*overlay, {framebuffer, whole, std::nullopt, VolumeOf(*overlay)});
         }
-        film.Develop({.antiAliasing = camera.antiAliasing,
-                      .bloom = volume && glows ? volume->bloom : 0,
+        film.Develop({.bloom = volume && glows ? volume->bloom : 0,
                       .vignette = volume ? volume->vignette : 0},
-                     ScreenFramebuffer(), area);
+                     ScreenFramebuffer());
     }
 
     Output output;
@@ -104,7 +107,13 @@ private:
     InterfacePass interface { uploads };
 };
 
-Renderer::Renderer(Output output) : passes(std::make_unique<Passes>(output)) {}
+Renderer::Smoothing Renderer::AffordableSmoothing() {
+    const bool software = Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
+    const bool weak = software && std::thread::hardware_concurrency() < CoresToMultisample;
+    return weak ? Smoothing::Filter : Smoothing::Multisample;
+}
+
+Renderer::Renderer(Output output, Smoothing smoothing) : passes(std::make_unique<Passes>(output, smoothing)) {}
 
 Renderer::~Renderer() = default;
 

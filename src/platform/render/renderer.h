@@ -20,7 +20,16 @@ public:
         Memory,  ///< A picture of its own, whatever the size of the context's surface.
     };
 
-    explicit Renderer(Output output);
+    /// How a camera with `antiAliasing` gets its edges.
+    enum class Smoothing {
+        Multisample,  ///< Four samples a pixel.
+        Filter,       ///< A blur along edges: softer, and on a software driver half the work.
+    };
+
+    /// Multisampling, unless a software driver would have to do it on a few cores.
+    static Smoothing AffordableSmoothing();
+
+    explicit Renderer(Output output, Smoothing smoothing = AffordableSmoothing());
     ~Renderer();
 
     /// Every running camera in its order, then the interface. The driver may still be at work when

@@ -130,6 +130,7 @@ float Highlight(vec3 mirrored, float smoothness) {
 
 // What is brighter than white keeps its hue and pales a little.
 vec3 ToDisplay(vec3 light) {
+    light = max(light, 0.0);
     float peak = max(max(light.r, light.g), max(light.b, 1.0));
     vec3 shown = sqrt(mix(light / peak, vec3(1.0), min((peak - 1.0) * 0.025, 0.15)));
     float grey = dot(shown, vec3(0.3, 0.59, 0.11));

@@ -4,6 +4,7 @@
 
 #include "platform/canvas/gui.h"
 #include "platform/canvas/overlay.h"
+#include "platform/core/lists.h"
 #include "platform/device/screen.h"
 #include "platform/device/window.h"
 #include "platform/scene/camera.h"
@@ -58,8 +59,8 @@ protected:
     }
 
     DrawStats Draw() {
-        const DrawStats stats = renderer.Draw(Overlay::Draw());
-        picture = renderer.ReadPixels();
+        const DrawStats stats = renderer->Draw(Overlay::Draw());
+        picture = renderer->ReadPixels();
         return stats;
     }
 
@@ -83,7 +84,7 @@ protected:
     }
 
     Window window{Window::Kind::Offscreen, Window::Size{16, 16}};
-    Renderer renderer{Renderer::Output::Memory};
+    std::optional<Renderer> renderer{Renderer::Output::Memory};
     Camera* camera = Place<Camera>({0, 0, -10});
     Light* sun = Place<Light>();
     Texture picture;
@@ -184,7 +185,6 @@ TEST_F(Drawing, EverySwitchOfSafeModeChangesThePicture) {
         {"shadows", [&] { sun->shadows = Light::Shadows::None; }, true},
         {"lamps", [&] { lamp->SetEnabled(false); }, false},
         {"probe", [&] { probe->SetEnabled(false); }, false},
-        {"anti-aliasing", [&] { camera->antiAliasing = false; }, false},
     };
     for (const auto& [name, turnOff, savesDraws] : switches) {
         const int draws = Draw().drawCalls;
@@ -199,6 +199,19 @@ TEST_F(Drawing, EverySwitchOfSafeModeChangesThePicture) {
     camera->postProcessing = false;
     Draw();
     EXPECT_EQ(ChangedSince(plain), 0);
+}
+
+TEST_F(Drawing, EitherSmoothingSoftensEdgesAndNothingElse) {
+    CreateShape(Shape::Quad, nullptr, Paint(Orange), {{}, Vec3::One * 5, {0, 0, 20}});
+    for (const auto smoothing : {Renderer::Smoothing::Multisample, Renderer::Smoothing::Filter}) {
+        renderer.emplace(Renderer::Output::Memory, smoothing);
+        for (const bool antiAliasing : {true, false}) {
+            camera->antiAliasing = antiAliasing;
+            Draw();
+            const int between = Count(picture.pixels) - CountPixels(Sky, 0) - CountPixels(Orange, 20);
+            EXPECT_NEAR(between, antiAliasing ? 450 : 0, antiAliasing ? 300 : 0);
+        }
+    }
 }
 
 TEST_F(Drawing, CastsShadowsFromOutOfSightAndNoneOntoOpenGround) {
@@ -278,6 +291,25 @@ TEST_F(Drawing, ATexturedSkinFollowsItsBones) {
     }
     EXPECT_THAT(At({}), Exactly(Sky));
     EXPECT_TRUE(texture->pixels.empty());
+}
+
+TEST_F(Drawing, ACrowdOfOneMeshSharesDrawsButNotBones) {
+    constexpr int Bones = 100;
+    Mesh mesh = *MeshOf(Shape::Quad);
+    mesh.skin.assign(mesh.positions.size(), {{Bones - 1}, {1}});
+    mesh.bindPoses.resize(Bones);
+    const MeshPtr shared = Share(mesh);
+    const int empty = Draw().drawCalls;
+
+    constexpr float Places[] = {-4, -2, 0, 2, 4};
+    for (const float x : Places) {
+        auto* skin = Place<SkinnedMeshRenderer>({x, 0, 0});
+        skin->mesh = shared;
+        skin->material = Paint(x < 0 ? Green : Orange);
+        skin->bones.assign(Bones, skin->object);
+    }
+    EXPECT_EQ(Draw().drawCalls - empty, 3);
+    for (const float x : Places) EXPECT_THAT(At({x, 0, 0}), Within(Lit, x < 0 ? Green : Orange));
 }
 
 TEST_F(Drawing, TextShowsFromTheFrontThroughGlassButNotThroughWalls) {
