@@ -108,12 +108,14 @@ private:
 };
 
 Renderer::Smoothing Renderer::AffordableSmoothing() {
-    const bool software = Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
+    const bool software =
+        Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
     const bool weak = software && std::thread::hardware_concurrency() < CoresToMultisample;
     return weak ? Smoothing::Filter : Smoothing::Multisample;
 }
 
-Renderer::Renderer(Output output, Smoothing smoothing) : passes(std::make_unique<Passes>(output, smoothing)) {}
+Renderer::Renderer(Output output, Smoothing smoothing)
+    : passes(std::make_unique<Passes>(output, smoothing)) {}
 
 Renderer::~Renderer() = default;
 

@@ -208,7 +208,8 @@ TEST_F(Drawing, EitherSmoothingSoftensEdgesAndNothingElse) {
         for (const bool antiAliasing : {true, false}) {
             camera->antiAliasing = antiAliasing;
             Draw();
-            const int between = Count(picture.pixels) - CountPixels(Sky, 0) - CountPixels(Orange, 20);
+            const int between =
+                Count(picture.pixels) - CountPixels(Sky, 0) - CountPixels(Orange, 20);
             EXPECT_NEAR(between, antiAliasing ? 450 : 0, antiAliasing ? 300 : 0);
         }
     }
