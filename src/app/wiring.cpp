@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "catalog/live_content.h"
+#include "online/net.h"
 #include "platform/core/text.h"
 #include "platform/scene/scene.h"
 #include "progress/game.h"
@@ -57,6 +58,11 @@ void Wire(const LaunchOptions& options) {
         if (UI::I) UI::I->UpdateSheet(document);
     });
     Game::MilestoneReached.Connect(AnnounceMilestone);
+
+    Net::ServerUrl = options.serverUrl;
+    Config::RealPaymentsEnabled = Net::Online();
+    Game::Starting.Connect(Net::Boot);
+    Game::Saved.Connect([] { Net::saveDirty = true; });
 
     Scene::Define(BootScene, {BuildBoot});
     Scene::Define(GameScene, GymRecipe());

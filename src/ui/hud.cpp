@@ -85,7 +85,7 @@ void UI::BuildWallet() {
     hud.coT = FillPill(K::Img(wallet, K::Paper, "Pill"), "C", K::Accent);
     Button* diamonds = wallet->AddChild<Button>("Pill", K::Paper, K::Round());
     diamonds->onClick = Do(&UI::KimStoreSheet);
-    hud.kimT = FillPill(diamonds, "K", "#36c2f0"_rgb);
+    hud.kimT = FillPill(diamonds, "K", K::Diamond);
 
     hud.levelT = K::LabelOf(K::Btn(wallet, "", Do(&UI::LevelSheet),
                                    {.skin = {K::PanelC, K::White}, .size = 24, .height = 56}));

@@ -23,6 +23,7 @@ inline constexpr Color Muted = "#9aa6ba"_rgb;
 inline constexpr Color Sub = "#5d6a80"_rgb;
 /// Behind a row that stands out.
 inline constexpr Color Highlight = "#fff1e6"_rgb;
+inline constexpr Color Diamond = "#36c2f0"_rgb;
 /// Of VIP, and of first places.
 inline constexpr Color Golden = "#d4a017"_rgb;
 

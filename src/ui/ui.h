@@ -15,6 +15,10 @@ class Joystick;
 class ScrollView;
 struct LiveData;
 
+namespace AccountForms {
+class ErrorLine;
+}
+
 /// One row of a list. Its texts read markup.
 struct ListRow {
     struct Icon {
@@ -219,7 +223,7 @@ public:
     enum ShopTab { DailyTab, BundleTab, EventTab, WheyTab };
     void CosShopSheet(int tab) override;
 
-    // Real money and adverts (screens/store.cpp, screens/adverts.cpp)
+    // Real money and adverts (screens/store.cpp, purchase.cpp, adverts.cpp)
 
     void KimStoreSheet();
     /// `after` runs when the goods have come, and when the player cancels.
@@ -228,10 +232,19 @@ public:
     void StarterOfferSheet() override;
     void AdSheet();
 
-    // The account (screens/account.cpp)
+    // The account (screens/account.cpp, online_account.cpp, account_forms.cpp)
+
+    struct NewLogin {
+        std::string name;
+        std::string phone;
+        std::string password;
+    };
 
     void AccountSheet();
     void OnlineAccountSheet(bool offerCreate);
+    /// With the birth date and the parent that are in the save. One request at a time.
+    void CreateOnlineAccount(const NewLogin& login, const AccountForms::ErrorLine& error,
+                             Action done);
     void LedgerSheet();
     void ReportSheet(Agent& b) override;
 
@@ -387,9 +400,14 @@ private:
     struct Limits {
         bool lockShown = false;
         bool minorWarned = false;
+        /// Reads only while the lock is the sheet that shows.
+        Ref<Label> lockLine;
     } limits;
 
-    // screens/registration.cpp, screens/account.cpp
+    // screens/online_account.cpp, screens/account_forms.cpp
+    void LogIn(const std::string& phone, const std::string& password,
+               const AccountForms::ErrorLine& error);
+
     struct Requests {
         bool regBusy = false;
         bool loginBusy = false;
@@ -402,8 +420,13 @@ private:
         Ref<Label> guideT;
     } street;
 
-    // screens/store.cpp
+    // screens/purchase.cpp
+    void PlaceOrder(const Product& p, Action after);
+    void PayWaitSheet();
+
     struct Payment {
+        static constexpr char Simulated[] = "Bản thử nghiệm: giao dịch giả lập, không trừ tiền thật.";
+
         bool busy = false;
         Product product;
         std::string url;

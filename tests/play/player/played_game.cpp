@@ -11,6 +11,7 @@
 #include "platform/core/lists.h"
 #include "platform/core/log.h"
 #include "play/player/commands.h"
+#include "progress/game.h"
 
 namespace {
 
@@ -29,13 +30,38 @@ Json Parsed(const std::string& answer) {
 }
 
 void Store(const GameSetup& setup, const std::string& dataDir) {
-    for (const auto& [key, value] : setup.storage) {
+    auto entries = setup.storage;
+    if (setup.save) entries.emplace_back(Game::Key, ToJson(*setup.save));
+    for (const auto& [key, value] : entries) {
         std::filesystem::create_directories(dataDir + "/storage");
         std::ofstream(dataDir + "/storage/" + key) << value;
     }
 }
 
 }  // namespace
+
+SaveData Regular() {
+    const std::int64_t trialEnd = DateTime::Parse(GameSetup().now)->AddDays(3).Ticks();
+    return {
+        .name = "Tèo",
+        .venue = Config::TrialVenue,
+        .passes = {{Config::TrialVenue, trialEnd}},
+        .day = "2026-12-26",
+        .healthNext = Config::HealthAfterMinutes * 60,
+        .acc = {.registered = true,
+                .verified = true,
+                .phone = "0912345678",
+                .by = 1995,
+                .bm = 5,
+                .bd = 20},
+        .look = {.created = true},
+        .loginStreak = 1,
+        .loginLast = "2026-12-26",
+        .loginClaimed = "2026-12-26",
+        .trialGiven = true,
+        .trialUntil = trialEnd,
+    };
+}
 
 PlayedGame::PlayedGame(const GameSetup& setup)
     : dataDir(setup.dataDir.empty() ? temporary.Path() : setup.dataDir) {

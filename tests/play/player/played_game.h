@@ -12,9 +12,15 @@
 #include "support/child_process.h"
 #include "support/temp_data.h"
 
+/// The save of "Tèo": a registered adult with a made character, in the district gym on a pass, who
+/// has had the first day's gift. The game opens for him with no sheet in the way.
+SaveData Regular();
+
 struct GameSetup {
     /// Empty: a temporary one. Name a `TempFolder` to start the game on it again.
     std::string dataDir;
+    /// The save that is in storage when the game starts. A new player meets the registration form.
+    std::optional<SaveData> save;
     /// Keys and values that are in storage when the game starts.
     std::vector<std::pair<std::string, std::string>> storage;
     std::string now = "2026-12-26T03:00:00Z";
