@@ -425,7 +425,8 @@ private:
     void PayWaitSheet();
 
     struct Payment {
-        static constexpr char Simulated[] = "Bản thử nghiệm: giao dịch giả lập, không trừ tiền thật.";
+        static constexpr char Simulated[] =
+            "Bản thử nghiệm: giao dịch giả lập, không trừ tiền thật.";
 
         bool busy = false;
         Product product;

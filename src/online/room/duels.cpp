@@ -105,10 +105,8 @@ void Multi::RpsResult(const NetIn& result) {
 
 void Multi::OnDuelEnd(const std::string& why) {
     static constexpr std::pair<const char*, const char*> Endings[] = {
-        {"no", "Người ta từ chối rồi"},
-        {"busy", "Người ta đang bận, thử lại sau"},
-        {"timeout", "Không ai trả lời"},
-        {"gone", "Người đó không còn ở máy"},
+        {"no", "Người ta từ chối rồi"},           {"busy", "Người ta đang bận, thử lại sau"},
+        {"timeout", "Không ai trả lời"},          {"gone", "Người đó không còn ở máy"},
         {"give", "Người ta nhường máy cho bạn!"},
     };
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 // What is said in a room: one JSON object a message, with its type under "t". A machine `m` goes by
-// its `NetId`, a player by the id that the server gave it, and a `look` is a `NetLook` as JSON text.
+// its `NetId`, a player by the id that the server gave it, and a `look` is a `NetLook` as JSON
+// text.
 
 struct MJoin {
     std::string venue;

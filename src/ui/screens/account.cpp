@@ -30,7 +30,8 @@ std::vector<std::string> ProfileLines(const Game& game) {
         Format("Phân loại game: {}", Config::AgeRating),
         Format("Hôm nay đã chơi: {} phút{}", FloorToInt(game.save.playSec / 60),
                game.IsMinor() ? limit : ""),
-        "Danh hiệu: " + game.RoleTitle() + (game.IsVip() ? " · VIP đến " + game.VipUntilText() : ""),
+        "Danh hiệu: " + game.RoleTitle() +
+            (game.IsVip() ? " · VIP đến " + game.VipUntilText() : ""),
         "Phiên bản game: " + Device::Version(),
     };
 }

@@ -19,7 +19,8 @@ Routine AdCount(Ref<Label> number, Action done) {
 /// Stands in for an advert. One that is cut short by another sheet pays nothing.
 void FakeAd(Action done) {
     UI& ui = *UI::I;
-    Element* body = ui.SheetCustom("Quảng cáo", "Đây là bản thử nghiệm, quảng cáo thật sẽ hiện ở đây.");
+    Element* body =
+        ui.SheetCustom("Quảng cáo", "Đây là bản thử nghiệm, quảng cáo thật sẽ hiện ở đây.");
     Label* number = K::T(body, "", {.size = 80, .align = Align::MiddleCenter, .bold = true});
     ui.mini = ui.Start(AdCount(number, std::move(done)));
 }

@@ -15,7 +15,8 @@ using SharedError = std::shared_ptr<ErrorLine>;
 /// For an account that was registered on this device alone.
 void OfferPassword(Element* body, const SharedError& error) {
     K::T(body, "Tạo mật khẩu cho tài khoản " + K::Esc(Game::I->save.acc.phone), {.size = 26});
-    const Ref<InputField> password = UI::MakeInput(body, "Mật khẩu mới (ít nhất 6 ký tự)", Password);
+    const Ref<InputField> password =
+        UI::MakeInput(body, "Mật khẩu mới (ít nhất 6 ký tự)", Password);
 
     const auto create = [password, error] {
         const SaveData& save = Game::I->save;

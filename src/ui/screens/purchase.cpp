@@ -52,7 +52,8 @@ void UI::BuyProduct(const Product& p, Action after) {
                   .desc = p.price,
                   .act = real ? Do(&UI::PlaceOrder, p, after) : std::bind_front(Simulate, p, after),
                   .accent = true};
-    Sheet("Xác nhận mua", Bill(p, advice), {buy, {.label = "Hủy", .act = after ? after : CloseAnd()}});
+    Sheet("Xác nhận mua", Bill(p, advice),
+          {buy, {.label = "Hủy", .act = after ? after : CloseAnd()}});
 }
 
 void UI::PlaceOrder(const Product& p, Action after) {

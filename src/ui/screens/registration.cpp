@@ -146,7 +146,8 @@ private:
     std::string Name() const { return Compliance::Filter(Typed(name)); }
 
     bool BirthDateOk() const {
-        const auto born = DateTime::FromDate(TypedNumber(year), TypedNumber(month), TypedNumber(day));
+        const auto born =
+            DateTime::FromDate(TypedNumber(year), TypedNumber(month), TypedNumber(day));
         return born && born->Year() >= EarliestBirthYear && *born <= Clock::LocalNow();
     }
 

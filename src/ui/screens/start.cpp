@@ -105,8 +105,9 @@ void UI::LockScreen() {
 
     Element* body = SheetCustom(
         "Hết giờ chơi hôm nay",
-        Format("Người dưới 18 tuổi được chơi tối đa {} phút mỗi ngày. Hẹn gặp lại bạn vào ngày mai!",
-               Config::MinorDailyMinutes));
+        Format(
+            "Người dưới 18 tuổi được chơi tối đa {} phút mỗi ngày. Hẹn gặp lại bạn vào ngày mai!",
+            Config::MinorDailyMinutes));
     limits.lockLine =
         K::T(body, "Thời gian chơi được đặt lại lúc 0 giờ.", {.size = 24, .color = K::Sub});
 }

@@ -75,9 +75,9 @@ void UI::StarterOfferSheet() {
     if (!game.StarterAvailable() || SheetOpen()) return;
     if (!game.save.starterOfferShown) game.StartStarterOffer();
 
-    Element* body = SheetCustom(
-        "Ưu đãi tân binh · chỉ 24 giờ",
-        "Chúc mừng lần tiến hóa đầu tiên! Quà dành riêng cho bạn, chỉ mua được 1 lần.");
+    Element* body =
+        SheetCustom("Ưu đãi tân binh · chỉ 24 giờ",
+                    "Chúc mừng lần tiến hóa đầu tiên! Quà dành riêng cho bạn, chỉ mua được 1 lần.");
     Image* offer = K::Img(body, OfferPaper, "Offer");
     K::V(offer, {.margins = Pad(26, 22), .spacing = 10, .expand = true});
     K::T(offer, "<b>120 Kim cương</b>  ·  <b>Áo khoác Tân binh</b>  ·  <b>3 ngày VIP</b>", {});
@@ -86,7 +86,8 @@ void UI::StarterOfferSheet() {
          {.size = 30});
     Start(Countdown(K::T(offer, "", {.size = 26, .color = K::Bad, .bold = true})));
 
-    K::Btn(body, "Mua ngay " + Starter().price, BuyStarter(CloseAnd()), {.size = 32, .height = 100});
+    K::Btn(body, "Mua ngay " + Starter().price, BuyStarter(CloseAnd()),
+           {.size = 32, .height = 100});
     K::Btn(body, "Để sau (vẫn mua được trong 24 giờ ở Menu)", CloseAnd(),
            {.skin = K::Secondary, .size = 24, .height = 80});
 }
