@@ -6,9 +6,10 @@
 #include "platform/scene/scene.h"
 #include "progress/game.h"
 #include "startup/boot.h"
-#include "startup/crash_log.h"
 #include "town/town.h"
 #include "ui/ui.h"
+#include "world/control/player_control.h"
+#include "world/world.h"
 
 namespace {
 
@@ -16,19 +17,13 @@ void BuildBoot() {
     Object::Create("Boot")->Add<Boot>()->gameScene = GameScene;
 }
 
-/// Calls the run healthy once it has lasted a while.
-struct HealthyRun : Component {
-    void OnBegin() override { Start(Confirm()); }
-
-    static Routine Confirm() {
-        co_await WaitUnscaled{15};
-        CrashLog::Ok();
-    }
-};
-
 void AddGame() {
     Object::Create("Game")->Add<Game>();
-    Object::Create("Health")->Add<HealthyRun>();
+}
+
+void AddWorld() {
+    Object::Create("World")->Add<World>();
+    Object::Create("Player Control")->Add<PlayerControl>();
 }
 
 /// After the camera's control, so that name tags follow where the camera ends up in each frame.
@@ -39,7 +34,7 @@ void AddInterface() {
 /// A scene's hooks run in the order in which its objects were made.
 Scene::Recipe GymRecipe() {
     Scene::Recipe recipe = Town::Recipe();
-    recipe.insert(recipe.end(), {AddGame, AddInterface});
+    recipe.insert(recipe.end(), {AddGame, AddWorld, AddInterface});
     return recipe;
 }
 
