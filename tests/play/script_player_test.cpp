@@ -5,13 +5,16 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/scroll_view.h"
+#include "platform/core/lists.h"
 #include "platform/core/log.h"
 #include "platform/device/files.h"
 #include "platform/device/input.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/screenshot.h"
+#include "play/player/commands.h"
 #include "play/player/played_game.h"
+#include "world/world.h"
 
 using namespace testing;
 
@@ -153,6 +156,40 @@ TEST_F(ScriptPlayer, DrawsAFrameForARoutineThatWantsAScreenshot) {
     const Photographer* photographer = witness->object->Add<Photographer>();
     game.Until([&] { return !photographer->shot.pixels.empty(); }, 1);
     EXPECT_EQ(photographer->shot.At(270, 480), (Color32{255, 0, 0}));
+}
+
+TEST(PlayedGame, TapsMachinesPeopleAndSpotsThatTheStateNames) {
+    LocalGame game;
+    game.Enter();
+    game.Wait(1);
+    Ui().CloseSheet();
+
+    const GameState start = game.State();
+    const auto* machine = FindIn(start.machines, [](const auto& m) { return !m.occupant; });
+    ASSERT_TRUE(machine);
+    game.Do("machine " + machine->id);
+    game.Until([&] { return game.State().player->machine == machine->id || Ui().SheetOpen(); });
+
+    for (const std::string& tap : {"person " + Quoted(World::I->pt->displayName), std::string("spot Shop")}) {
+        Ui().CloseSheet();
+        EXPECT_EQ(game.State().sheet, std::nullopt);
+        game.Do(tap);
+        game.Until([&] { return game.State().sheet.has_value(); });
+    }
+    EXPECT_GT(start.people.size(), World::I->bots.size());
+    EXPECT_THAT(game.Try("spot Moon"), HasSubstr("there is no"));
+}
+
+TEST(PlayedGame, TheSameSeedAndDateGiveTheSameGame) {
+    const auto stateAfterAWhile = [](int seed) {
+        ChildGame game({.seed = seed});
+        game.Enter();
+        game.Wait(20);
+        return ToJson(game.State());
+    };
+    const std::string first = stateAfterAWhile(7);
+    EXPECT_EQ(stateAfterAWhile(7), first);
+    EXPECT_NE(stateAfterAWhile(8), first);
 }
 
 TEST(PlayedGame, AnErrorInTheEnginesLogFailsTheTest) {
