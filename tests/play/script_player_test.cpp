@@ -170,7 +170,8 @@ TEST(PlayedGame, TapsMachinesPeopleAndSpotsThatTheStateNames) {
     game.Do("machine " + machine->id);
     game.Until([&] { return game.State().player->machine == machine->id || Ui().SheetOpen(); });
 
-    for (const std::string& tap : {"person " + Quoted(World::I->pt->displayName), std::string("spot Shop")}) {
+    for (const std::string& tap :
+         {"person " + Quoted(World::I->pt->displayName), std::string("spot Shop")}) {
         Ui().CloseSheet();
         EXPECT_EQ(game.State().sheet, std::nullopt);
         game.Do(tap);
