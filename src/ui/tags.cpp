@@ -1,5 +1,6 @@
 #include "character/chibi.h"
 #include "platform/canvas/canvas.h"
+#include "platform/core/lists.h"
 #include "platform/core/text.h"
 #include "platform/scene/camera.h"
 #include "ui/ui.h"
@@ -12,6 +13,8 @@ constexpr float AgentReach = 30;
 constexpr float MachineReach = 13;
 constexpr float AboveHead = 0.15f;
 constexpr float AboveMachine = 2.9f;
+
+constexpr float TagSpacing = 6;
 
 /// A bubble's measures, in UTF-16 code units.
 constexpr int LongestSpeech = 44;
@@ -39,6 +42,14 @@ Label* TagText(Element* plate, K::TextOptions options) {
     options.align = Align::MiddleCenter;
     options.wrap = false;
     return K::T(plate, "", options);
+}
+
+/// Lifts a tag onto another that it would overlap: a machine's floats just where its occupant's is.
+void StackAbove(Element& tag, Element& other) {
+    const Rect shared = tag.ScreenRect().Intersection(other.ScreenRect());
+    if (shared.width <= 0 || shared.height <= 0) return;
+
+    tag.position.y = other.position.y + other.Size().y + TagSpacing;
 }
 
 /// The byte of the space at which a bubble's line breaks, or 0.
@@ -70,7 +81,7 @@ std::string UI::Wrap(std::string_view speech) {
 
 void UI::TrackAgent(Agent& a) {
     Element* root = TagRoot(labels, a.displayName);
-    K::V(root, {.spacing = 6, .align = Align::LowerCenter});
+    K::V(root, {.spacing = TagSpacing, .align = Align::LowerCenter});
 
     Tag& tag = tags.emplace_back(Tag{.a = &a, .root = root});
     tag.bubbleText = TagText(K::Plate(root, K::Paper, "Bubble", Pad(16, 8)), {.size = 24});
@@ -139,6 +150,13 @@ void UI::PlaceTags(const Camera& camera, Vec3 player) {
         const Vec3 pixel = point ? camera.WorldToScreen(*point) : Vec3{};
         tag.root->Show(pixel.z > 0);
         tag.root->position = Vec2{pixel.x, pixel.y} / scale;
+    }
+
+    for (const Tag& tag : tags) {
+        if (!tag.m || !tag.m->occupant || !tag.root->Shown()) continue;
+
+        const Tag* holder = FindIn(tags, [&](const Tag& t) { return t.a == tag.m->occupant; });
+        if (holder && holder->root->Shown()) StackAbove(*tag.root, *holder->root);
     }
 }
 
