@@ -86,7 +86,8 @@ void MeshQueue::GatherLines(const View& view) {
 void MeshQueue::Add(const View& view, const Piece& piece) {
     const Detail& detail = pass.depthOnly ? ShadowDetail : PictureDetail;
     const float pixelsPerMetre = view.PixelsPerMetre(piece.bounds);
-    if (piece.bounds.extents.Length() * pixelsPerMetre < detail.smallestRadius) return;
+    const float radius = piece.bounds.extents.Length();
+    if (radius * pixelsPerMetre < detail.smallestRadius) return;
 
     const MeshPtr& mesh =
         Coarsest(piece.mesh, detail.largestDeviation / (pixelsPerMetre * Girth(piece.matrix)));
@@ -99,7 +100,9 @@ void MeshQueue::Add(const View& view, const Piece& piece) {
     if (state.features.textured) state.texture = uploads.textures.Of(material.texture).name;
 
     auto& items = material.transparent ? transparentItems : opaqueItems;
-    items.push_back({state, view.Depth(piece.bounds.center), Count(gathered), piece.skin});
+    // Small things stand on large ones and hide them, so the large count as farther away.
+    const float depth = view.Depth(piece.bounds.center) + (material.transparent ? 0 : radius);
+    items.push_back({state, depth, Count(gathered), piece.skin});
     gathered.push_back({RowsOf(piece.matrix), material.color, EmissionOf(material),
                         Vec2{material.smoothness, material.metallic}});
 
