@@ -3,10 +3,14 @@
 #include "bench/bench.h"
 #include "bench/reference_frame.h"
 #include "play/player/played_game.h"
+#include "progress/game.h"
+#include "world/world.h"
 
 namespace {
 
-constexpr int Frames = 41;
+constexpr int Frames = 21;
+/// For the camera to arrive and the crowd to spread.
+constexpr double SettleSeconds = 6;
 
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -14,7 +18,8 @@ double Median(std::vector<double> values) {
 }
 
 /// The game's frames and the reference take turns, so whatever else the machine does slows both.
-void CompareWithReference(LocalGame& game, std::string_view place, double budget) {
+DrawStats CompareWithReference(LocalGame& game, std::string_view place, double budget) {
+    game.Wait(SettleSeconds);
     DrawStats stats = game->Draw();
     const ReferenceFrame reference;
     std::vector<double> gameTimes;
@@ -28,20 +33,38 @@ void CompareWithReference(LocalGame& game, std::string_view place, double budget
         gameTimes.push_back(between - start);
         referenceTimes.push_back(RealMilliseconds() - between);
     }
-    Report(Format("{}: draw calls", place), stats.drawCalls, "", 250);
-    Report(Format("{}: triangles", place), stats.triangles, "", 250'000);
-    Report(Format("{}: a drawn frame", place), Median(gameTimes), "ms");
-    Report(Format("{}: the reference frame", place), Median(referenceTimes), "ms");
-    Report(Format("{}: their ratio", place), Median(gameTimes) / Median(referenceTimes), "x",
-           budget);
+    const double time = Median(gameTimes);
+    const double referenceTime = Median(referenceTimes);
+    Report(Format("{}: {:.1f} ms against a reference of {:.1f}", place, time, referenceTime),
+           time / referenceTime, "x", budget);
+    return stats;
 }
 
-void MeasureDrawing() {
-    LocalGame game;
+/// Every gym from its entrance, and the street in front of the busiest.
+void MeasureFrames(bool safeMode, double budget) {
+    SaveData veteran = Regular();
+    veteran.co = Config::LevelNeed[Config::LastLevel];
+    LocalGame game({.save = veteran, .storage = {{"ivf_safe", safeMode ? "1" : "0"}}});
     game.Enter();
-    CompareWithReference(game, "the first gym", 1.5);
+
+    DrawStats most;
+    const auto measure = [&](std::string_view place) {
+        const DrawStats stats = CompareWithReference(game, place, budget);
+        most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
+        most.triangles = std::max(most.triangles, stats.triangles);
+    };
+    for (Venue* venue : World::I->venues) {
+        Game::I->SetPass(venue->Def().id, Clock::UtcNow().AddDays(1).Ticks());
+        World::I->Travel(*venue, Arrival::Teleport);
+        measure(venue->Def().id);
+    }
+    World::I->player->object->SetPosition(Street::I->Gate("district")->Position());
+    measure("street");
+    Report("the most draw calls", most.drawCalls, "", 250);
+    Report("the most triangles", most.triangles, "", 250'000);
 }
 
-const Topic drawing("Drawing", MeasureDrawing);
+const Topic drawing("Drawing", [] { MeasureFrames(false, 1.5); });
+const Topic safeDrawing("Drawing in safe mode", [] { MeasureFrames(true, 0.75); });
 
 }  // namespace

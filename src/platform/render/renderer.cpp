@@ -1,7 +1,6 @@
 #include "platform/render/renderer.h"
 
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/core/text.h"
@@ -13,8 +12,6 @@
 #include "platform/scene/lighting.h"
 
 namespace {
-
-constexpr unsigned CoresToMultisample = 8;
 
 std::vector<const Camera*> BaseCameras() {
     std::vector<const Camera*> cameras;
@@ -108,10 +105,8 @@ private:
 };
 
 Renderer::Smoothing Renderer::AffordableSmoothing() {
-    const bool software =
-        Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
-    const bool weak = software && std::thread::hardware_concurrency() < CoresToMultisample;
-    return weak ? Smoothing::Filter : Smoothing::Multisample;
+    const char* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return Contains(driver, "llvmpipe") ? Smoothing::Filter : Smoothing::Multisample;
 }
 
 Renderer::Renderer(Output output, Smoothing smoothing)

@@ -26,7 +26,7 @@ public:
         Filter,       ///< A blur along edges: softer, and on a software driver half the work.
     };
 
-    /// Multisampling, unless a software driver would have to do it on a few cores.
+    /// Multisampling, unless the driver draws in software.
     static Smoothing AffordableSmoothing();
 
     explicit Renderer(Output output, Smoothing smoothing = AffordableSmoothing());

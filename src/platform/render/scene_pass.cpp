@@ -1,5 +1,6 @@
 #include "platform/render/scene_pass.h"
 
+#include "platform/core/lists.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/lighting.h"
 #include "platform/scene/object.h"
@@ -8,7 +9,7 @@ namespace {
 
 constexpr int ProbeSize = 64;
 constexpr int ProbeLevels = 5;
-constexpr View::Lens ProbeLens{90, 0.3f, 60};
+constexpr View::Lens ProbeLens{90, 0.3f, 30};
 
 /// Forward and up for each face of a cube map, which holds the world upside down.
 constexpr std::pair<Vec3, Vec3> ProbeFaces[] = {
@@ -34,7 +35,7 @@ ScenePass::ScenePass(Uploads& uploads) : meshes(uploads, shaders), shadows(uploa
 bool ScenePass::Draw(const Camera& camera, const Shot& shot) {
     const View view = ViewOf(camera, shot.area);
     Illumination light(view, shot.volume);
-    const bool reflections = captured && captured->Running() && !light.studio;
+    const bool reflections = reflected && reflected->Running() && !light.studio;
     meshes.Gather(view,
                   {.shadows = light.shadows, .lamps = light.lamps, .reflections = reflections});
     if (light.shadows && meshes.Extent()) shadows.Draw(view, *meshes.Extent(), light);
@@ -58,30 +59,33 @@ void ScenePass::RefreshProbe(Color sky) {
     if (ReflectionProbe::AllRunning().empty()) return;
 
     ReflectionProbe* probe = ReflectionProbe::AllRunning().front();
-    if (probe->Requests() == (probe == captured ? capturedRequests : 0)) return;
+    if (probe != capture.probe || probe->Requests() != capture.request) {
+        capture = {probe, probe->Requests()};
+    }
+    if (capture.request == 0 || capture.faces == Count(ProbeFaces)) return;
 
-    CaptureProbe(probe->object->Position(), sky);
-    captured = probe;
-    capturedRequests = probe->Requests();
+    CaptureFace(capture.faces++, probe->object->Position(), sky);
+    if (capture.faces < Count(ProbeFaces)) return;
+
+    Gl::Bind(Gl::Unit::Probe, probeMap, GL_TEXTURE_CUBE_MAP);
+    glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+    reflected = probe;
 }
 
-void ScenePass::CaptureProbe(Vec3 position, Color sky) {
+void ScenePass::CaptureFace(int face, Vec3 position, Color sky) {
     const Gl::Framebuffer framebuffer;
     const Gl::Renderbuffer depth;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                           GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, probeMap, 0);
     Gl::AttachDepth(depth, ProbeSize, ProbeSize);
 
     const Shot shot{framebuffer, {0, 0, ProbeSize, ProbeSize}, sky};
-    GLenum face = GL_TEXTURE_CUBE_MAP_POSITIVE_X;
-    for (const auto& [forward, up] : ProbeFaces) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, face++, probeMap, 0);
-        const Matrix pose{Cross(up, forward), up, forward, position};
-        const View view = View::Perspective(pose, ProbeLens, shot.area, ~0u);
-        const Illumination light(view, nullptr);
-        // No shadow map is drawn, but asking for the cameras' shaders saves compiling others.
-        meshes.Gather(view, {.shadows = light.shadows, .lamps = light.lamps});
-        Paint(view, light, shot);
-    }
-    Gl::Bind(Gl::Unit::Probe, probeMap, GL_TEXTURE_CUBE_MAP);
-    glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+    const auto [forward, up] = ProbeFaces[face];
+    const Matrix pose{Cross(up, forward), up, forward, position};
+    const View view = View::Perspective(pose, ProbeLens, shot.area, ~0u);
+    const Illumination light(view, nullptr);
+    // No shadow map is drawn, but asking for the cameras' shaders saves compiling others.
+    meshes.Gather(view, {.shadows = light.shadows, .lamps = light.lamps});
+    Paint(view, light, shot);
 }

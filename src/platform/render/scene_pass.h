@@ -22,14 +22,20 @@ public:
 
     explicit ScenePass(Uploads& uploads);
 
-    /// Captures the running probe if it has asked for that, against this sky.
+    /// Captures the next side of a probe that has asked for it, against this sky. Once a frame.
     void RefreshProbe(Color sky);
     /// True when something in the picture blooms.
     bool Draw(const Camera& camera, const Shot& shot);
 
 private:
+    struct Capture {
+        Ref<ReflectionProbe> probe;
+        int request = 0;
+        int faces = 0;
+    };
+
     void Paint(const View& view, const Illumination& light, const Shot& shot);
-    void CaptureProbe(Vec3 position, Color sky);
+    void CaptureFace(int face, Vec3 position, Color sky);
 
     SurfaceShaders shaders;
     MeshQueue meshes;
@@ -40,6 +46,6 @@ private:
 
     Gl::TextureName probeMap;
     /// Null while there is nothing to reflect.
-    Ref<ReflectionProbe> captured;
-    int capturedRequests = 0;
+    Ref<ReflectionProbe> reflected;
+    Capture capture;
 };

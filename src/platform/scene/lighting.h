@@ -35,7 +35,7 @@ public:
 /// What smooth surfaces mirror: the scene as it was seen from this object when last asked for.
 class ReflectionProbe : public Listed<ReflectionProbe> {
 public:
-    /// Has the scene captured with the next frame that is drawn.
+    /// Has the scene captured over the next six frames that are drawn.
     void RequestRender() { ++requests; }
     int Requests() const { return requests; }
 

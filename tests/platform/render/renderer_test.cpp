@@ -173,7 +173,7 @@ TEST_F(Drawing, EverySwitchOfSafeModeChangesThePicture) {
     ReflectionProbe* probe = Place<ReflectionProbe>({0, 5, -2});
     probe->RequestRender();
     PostProcessVolume* volume = Place<PostProcessVolume>();
-    Draw();
+    for (int face = 0; face < 6; ++face) Draw();
 
     struct Switch {
         const char* name;
