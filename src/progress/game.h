@@ -84,6 +84,10 @@ public:
     float MaxStamina() const;
     /// Even an attempt that is refused puts off the recovery.
     bool SpendStamina(float cost);
+    /// The stamina that an effort takes, after what the player has drunk.
+    float EffortCost(float usual) const;
+    /// What muscle points from training are multiplied by.
+    float ProteinBoost() const;
     bool Has(std::string_view buff) const;
     /// Seconds; 0 when it is not active.
     float Left(std::string_view buff) const;
@@ -168,6 +172,7 @@ public:
 
     bool CanInvest() const;
     static int ShareCost(const VenueDef& venue);
+    static float ShareResale(const VenueDef& venue);
     bool BuyShare(const VenueDef& venue);
     bool SellShare(const VenueDef& venue);
 

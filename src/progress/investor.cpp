@@ -93,6 +93,10 @@ int Game::ShareCost(const VenueDef& venue) {
     return venue.value / (AllShares / ShareStep);
 }
 
+float Game::ShareResale(const VenueDef& venue) {
+    return ShareCost(venue) * ResaleRate;
+}
+
 bool Game::BuyShare(const VenueDef& venue) {
     const int held = Pct(venue.id);
     if (!venue.ownable || !CanInvest() || held == AllShares) return false;
@@ -107,7 +111,7 @@ bool Game::SellShare(const VenueDef& venue) {
     if (held < ShareStep) return false;
 
     Hold(venue.id)->pct = held - ShareStep;
-    AddWhey(ShareCost(venue) * ResaleRate, "Bán 10% cổ phần " + venue.name);
+    AddWhey(ShareResale(venue), "Bán 10% cổ phần " + venue.name);
     return true;
 }
 

@@ -11,6 +11,9 @@ constexpr float RecoveryAtRest = 7;
 constexpr float ElectrolyteFactor = 3;
 constexpr float TiredFactor = 0.3f;
 
+constexpr float BcaaCost = 0.6f;
+constexpr float ProteinCo = 2;
+
 constexpr float WaterStamina = 35;
 constexpr float TiredSeconds = 20;
 
@@ -35,6 +38,15 @@ bool Game::SpendStamina(float cost) {
 
     stamina -= cost;
     return true;
+}
+
+float Game::EffortCost(float usual) const {
+    if (Has("pre")) return 0;
+    return Has("bcaa") ? usual * BcaaCost : usual;
+}
+
+float Game::ProteinBoost() const {
+    return Has("protein") ? ProteinCo : 1;
 }
 
 void Game::RecoverStamina(float seconds) {

@@ -26,6 +26,8 @@ inline constexpr Color Highlight = "#fff1e6"_rgb;
 inline constexpr Color Diamond = "#36c2f0"_rgb;
 /// Of VIP, and of first places.
 inline constexpr Color Golden = "#d4a017"_rgb;
+/// The outline of something white, which would not show on the white sheet without one.
+inline constexpr Echo Edge{"#d5dce6"_rgb, {2, -2}};
 
 /// Every font size is multiplied by this.
 inline constexpr float TextScale = 1.15f;

@@ -1,7 +1,172 @@
+#include "ui/share_card.h"
+
+#include "catalog/live_content.h"
+#include "platform/core/text.h"
+#include "platform/scene/resources.h"
 #include "ui/ui.h"
+#include "world/room.h"
+#include "world/world.h"
 
-void UI::BuildShare() {}
+namespace {
 
-void UI::OfferShare() {}
+constexpr Color Gold = Color::From({255, 210, 122});
+constexpr Color Cream = Color::From({246, 231, 207});
+constexpr Color Brown = Color::From({24, 15, 10, 235});
 
-void UI::UpdateShare() {}
+/// As shares of the screen's height. The player poses above them.
+constexpr float PanelTop = 0.48f;
+constexpr float FadeTop = 0.54f;
+constexpr float FrameInset = 36;
+constexpr float FrameThickness = 4;
+constexpr float LogoWidth = 460;
+
+/// Sunday first.
+constexpr std::array Weekdays = {"Chủ nhật", "Thứ Hai", "Thứ Ba", "Thứ Tư",
+                                 "Thứ Năm",  "Thứ Sáu", "Thứ Bảy"};
+
+constexpr std::array Quotes = {
+    "Không ai sinh ra đã có 6 múi. Tập đều là sẽ có.",
+    "Mồ hôi hôm nay là cơ bắp ngày mai.",
+    "Kỷ luật đi xa hơn cảm hứng.",
+    "Chậm cũng được, miễn đừng dừng.",
+    "Tập vì mình, không vì ai khác.",
+    "Hôm nay mỏi, ngày mai mạnh.",
+    "Cơ thể làm được, chỉ cần cái đầu tin.",
+};
+
+const std::string& ShareLink() {
+    return LiveContent::Current.shareLink;
+}
+
+const std::string& FormName() {
+    return Game::FormNameOfPlayer(Config::FormOf(Game::I->Level()));
+}
+
+/// Today counts, even before its reps are done.
+int StreakDays() {
+    return std::max(Game::I->StreakNow(), 1);
+}
+
+const char* QuoteOf(DateTime day) {
+    const DateTime newYear = *DateTime::FromDate(day.Year(), 1, 1);
+    const int dayOfYear = FloorToInt(day.DaysSince(newYear)) + 1;
+    return Quotes[dayOfYear % Count(Quotes)];
+}
+
+std::string Whereabouts() {
+    std::string place = "Tại " + World::VenueName(*World::I->venue);
+    if (const std::optional<int> room = TheRoom().Number()) place += Format(" · Phòng {}", *room);
+    if (!Game::I->save.title.empty()) place += " · " + Game::I->save.title;
+    return K::Esc(place);
+}
+
+Label* Txt(Element* parent, std::string_view text, const K::TextOptions& options) {
+    Label* label = K::T(parent, text, options);
+    label->shadow = Echo{{0, 0, 0, 0.6f}, {2, -3}};
+    return label;
+}
+
+Label* Center(Element* parent, std::string_view text, K::TextOptions options) {
+    options.align = Align::MiddleCenter;
+    return Txt(parent, text, options);
+}
+
+void BuildFrame(Element* card) {
+    const auto edge = [card](Vec2 from, Vec2 to, Vec2 offsetMin, Vec2 offsetMax) {
+        K::Block(card, Gold.WithAlpha(0.75f), "Vien")->Span(from, to, offsetMin, offsetMax);
+    };
+    constexpr float Out = FrameInset;
+    constexpr float In = FrameInset + FrameThickness;
+    edge({0, 0}, {1, 0}, {Out, Out}, {-Out, In});
+    edge({0, 1}, {1, 1}, {Out, -In}, {-Out, -Out});
+    edge({0, 0}, {0, 1}, {Out, Out}, {In, -Out});
+    edge({1, 0}, {1, 1}, {-In, Out}, {-Out, -Out});
+}
+
+void BuildHeader(Element* card, DateTime now) {
+    if (const TexturePtr logo = Resources::LoadTexture("Branding/logo")) {
+        const Vec2 size{LogoWidth, LogoWidth * logo->height / logo->width};
+        card->AddChild<Image>("Logo", K::White, Sprite{logo})
+            ->Place({0.5f, 1}, {0.5f, 1}, {0, -64}, size);
+    }
+    const std::string date =
+        Format("{}, ngày {}", Weekdays[now.DayOfWeek()], now.ToText("dd/MM/yyyy"));
+    Center(card, date, {.size = 30, .color = Cream})
+        ->Place({0.5f, 1}, {0.5f, 1}, {0, -280}, {900, 50});
+}
+
+void StatTile(Element* row, std::string_view value, std::string_view label,
+              const std::string& icon = {}) {
+    Image* tile = K::Img(row, Lerp(Brown.WithAlpha(1), K::White, 0.07f), "Stat");
+    K::H(tile, {.margins = Pad(22, 10), .spacing = 16, .align = Align::MiddleCenter});
+    K::LE(tile, {.flexH = 1})->outline = Echo{Gold.WithAlpha(0.55f), {2, -2}};
+    if (!icon.empty()) UI::IconImage(tile, icon, 84);
+
+    Element* texts = K::Stack(tile, "V", 0);
+    Txt(texts, value, {.size = 60, .color = Gold, .bold = true, .wrap = false});
+    Txt(texts, label, {.size = 26, .color = Cream});
+}
+
+void BuildStats(Element* body) {
+    const Game& game = *Game::I;
+    Element* standing = K::LE(K::Cells(body, "RowA", 22), {.minH = 150});
+    StatTile(standing, std::to_string(StreakDays()), "ngày liên tiếp", "login");
+    StatTile(standing, Format("Cấp {}", game.Level() + 1), Config::LevelName[game.Level()],
+             "level");
+
+    Element* today = K::LE(K::Cells(body, "RowB", 18), {.minH = 130});
+    StatTile(today, K::Num(game.save.kg), "kg đã nâng");
+    StatTile(today, K::Num(game.Today("rep")), "lần tập");
+    StatTile(today, std::to_string(FloorToInt(game.save.playSec / 60)), "phút tập");
+}
+
+void BuildInvitation(Element* body) {
+    const std::string where =
+        ShareLink().empty() ? Config::GameName : ShareCard::ShortLink(ShareLink());
+    Image* plate = K::LE(K::Plate(body, Gold, "Cta", Pad(22, 0)), {.minH = 96});
+    K::Caption(plate, K::Esc("Cùng tập tại " + where), 38, Color::From({46, 26, 10}));
+    Center(body, K::Esc(ShareLink()), {.size = 26, .color = {0.9f, 0.84f, 0.74f}});
+}
+
+void BuildBody(Element* panel, DateTime now) {
+    Element* body = K::R(panel, "Body");
+    K::V(body, {.spacing = 14, .align = Align::UpperCenter, .expand = true});
+    body->Stretch({70, 70, 30, 70});
+
+    Center(body, "Hôm nay tôi đã tập · dáng <b>" + FormName() + "</b>",
+           {.size = 40, .color = Cream});
+    Center(body, K::Esc(Game::I->save.name), {.size = 96, .color = Gold, .bold = true});
+    BuildStats(body);
+    Center(body, Format("“{}”", QuoteOf(now)), {.size = 32, .color = Cream, .italic = true});
+    Center(body, Whereabouts(), {.size = 28, .color = {0.82f, 0.74f, 0.64f}});
+    BuildInvitation(body);
+}
+
+}  // namespace
+
+Element* ShareCard::Build(Element* parent) {
+    Element* card = K::R(parent, "ShareFrame");
+    card->Stretch();
+    K::Block(card, Brown.WithAlpha(0.55f), "Fade")->Span({0, PanelTop}, {1, FadeTop});
+    Image* panel = K::Block(card, Brown, "Panel");
+    panel->Span({0, 0}, {1, PanelTop});
+
+    const DateTime now = Clock::LocalNow();
+    BuildFrame(card);
+    BuildHeader(card, now);
+    BuildBody(panel, now);
+    return card;
+}
+
+std::string ShareCard::Boast() {
+    return Format("Body của tui trong {}: {}, cấp {}, chuỗi {} ngày!{}", Config::GameName,
+                  FormName(), Game::I->Level() + 1, StreakDays(),
+                  ShareLink().empty() ? "" : " Vô tập chung nè: " + ShareLink());
+}
+
+std::string ShareCard::ShortLink(std::string_view url) {
+    std::string link = Replace(Replace(url, "https://", ""), "http://", "");
+    if (const auto query = link.find('?'); query != link.npos && query > 0) link.resize(query);
+    while (link.ends_with('/')) link.pop_back();
+    return link;
+}

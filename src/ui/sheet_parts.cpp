@@ -72,8 +72,7 @@ void UI::BackButton(Element* body, Action back) {
 InputField* UI::MakeInput(Element* parent, std::string_view placeholder,
                           const InputOptions& options) {
     auto* input = parent->AddChild<InputField>("InputField", K::Paper, K::Round());
-    // It is as white as the sheet, and would not show there without an edge.
-    input->outline = Echo{"#d5dce6"_rgb, {2, -2}};
+    input->outline = K::Edge;
     input->Build(Pad(24, 8), K::FontSize(28), K::Ink, K::Muted);
     input->Placeholder()->SetText(placeholder);
     input->Restrict(options.content, options.limit);

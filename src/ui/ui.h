@@ -11,6 +11,7 @@
 
 class Camera;
 class Canvas;
+class ClassGame;
 class Joystick;
 class ScrollView;
 struct LiveData;
@@ -164,7 +165,7 @@ public:
     void StopClassGame() override;
     void ShowClassPanel(bool on);
 
-    // The share card (share_card.cpp)
+    // Showing off (sharing.cpp)
 
     void OfferShare() override;
 
@@ -207,7 +208,7 @@ public:
     void ScheduleSheet();
     void ClassSheet(Studio& s) override;
 
-    // Careers (screens/career.cpp)
+    // Careers (screens/career.cpp, screens/owner.cpp)
 
     void CareerSheet();
     void OwnerPick();
@@ -378,19 +379,18 @@ private:
     void BuildClassPanel();
 
     struct ClassPanel {
-        Ref<Element> panel, body;
+        Ref<Element> panel;
         Ref<Label> title, info;
-        RoutineHandle loop;
-        float score = 0;
-        int hits = 0;
-    } classGame;
+        Ref<ClassGame> game;
+    } lesson;
 
-    // share_card.cpp
+    // sharing.cpp
     void BuildShare();
     void UpdateShare();
+    Routine ShareRoutine();
 
-    struct ShareCard {
-        Ref<Element> pill, frame;
+    struct Sharing {
+        Ref<Element> pill;
         float pillUntil = 0;
         /// A picture is being taken, so the HUD and the tags are hidden.
         bool sharing = false;
@@ -414,10 +414,12 @@ private:
     } requests;
 
     // street_overlays.cpp
+    void EnsureStreetUI();
+
     struct StreetOverlays {
         Ref<Button> prompt;
         Ref<Element> guide, guideAuto;
-        Ref<Label> guideT;
+        Ref<Label> promptT, guideT;
     } street;
 
     // screens/purchase.cpp

@@ -15,10 +15,8 @@ constexpr float RefusedPulse = 0.3f;
 constexpr float EffectHeight = 1.8f;
 
 // What drinks, company and VIP do to a rep.
-constexpr float BcaaCost = 0.6f;
 constexpr float CreatineKg = 1.5f;
 constexpr float CreatineCo = 1.25f;
-constexpr float ProteinCo = 2;
 constexpr float BuddyCo = 0.8f;
 constexpr float VipWhey = 1.1f;
 
@@ -119,7 +117,7 @@ void UI::Lift() {
     const MType type = player.machine->type;
     const MInfo info = Config::Info(type);
     world.lastTap = Time::Now();
-    if (!game.SpendStamina(info.st * With("pre", 0) * With("bcaa", BcaaCost))) {
+    if (!game.SpendStamina(game.EffortCost(info.st))) {
         player.pulse = RefusedPulse;
         Float("Hết sức!");
         return WarnTired("Hết thể lực! Nghỉ chút hoặc ghé Quầy nước");
@@ -130,7 +128,7 @@ void UI::Lift() {
     player.pulse = 1;
     CountRep(world, type, kg);
     game.AddCo(info.co * venue.coMult * (player.isBuddy ? BuddyCo : 1) *
-               With("protein", ProteinCo) * With("creatine", CreatineCo));
+               game.ProteinBoost() * With("creatine", CreatineCo));
     Fx::ForEffect(player.effect, player.Above(EffectHeight));
 
     if (world.sessionReps % RepsPerWhey == 0) {
