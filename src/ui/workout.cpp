@@ -127,8 +127,8 @@ void UI::Lift() {
     const float kg = info.kg * With("creatine", CreatineKg);
     player.pulse = 1;
     CountRep(world, type, kg);
-    game.AddCo(info.co * venue.coMult * (player.isBuddy ? BuddyCo : 1) *
-               game.ProteinBoost() * With("creatine", CreatineCo));
+    game.AddCo(info.co * venue.coMult * (player.isBuddy ? BuddyCo : 1) * game.ProteinBoost() *
+               With("creatine", CreatineCo));
     Fx::ForEffect(player.effect, player.Above(EffectHeight));
 
     if (world.sessionReps % RepsPerWhey == 0) {

@@ -33,8 +33,7 @@ class Zumba : public ClassGame {
 
     void Build() override {
         card = K::LE(K::Img(this, K::Paper, "Cue"), {.minH = 130});
-        K::V(card.Get(),
-             {.margins = {20, 20, 10, 14}, .spacing = 6, .align = Align::MiddleCenter});
+        K::V(card.Get(), {.margins = {20, 20, 10, 14}, .spacing = 6, .align = Align::MiddleCenter});
         cue = K::Caption(card, "", 56, K::Ink);
         timeLeft = K::Bar(card, {});
 

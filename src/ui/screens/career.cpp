@@ -114,8 +114,9 @@ void StakeRow(Element* body, const VenueDef& d) {
 
 void StakeActions(Element* body, const VenueDef& d) {
     Element* line = K::H(K::R(body, "Actions"), {.spacing = 12, .align = Align::MiddleRight});
-    Button* sell = K::Btn(line, "Bán 10% · +" + K::Num(Game::ShareResale(d)), [&d] { SellStake(d); },
-                          {.skin = K::Light, .size = 22, .height = 64, .minWidth = 280});
+    Button* sell =
+        K::Btn(line, "Bán 10% · +" + K::Num(Game::ShareResale(d)), [&d] { SellStake(d); },
+               {.skin = K::Light, .size = 22, .height = 64, .minWidth = 280});
     sell->outline = K::Edge;
     if (!Game::I->IsOwner(d.id)) return;
 

@@ -92,9 +92,9 @@ void UpgradeRow(Element* body, const VenueDef& d, UpgradeTrack track) {
 
 void Toggle(Element* body, const VenueDef& d, const Holding& holding, HouseRule rule) {
     const bool on = holding.*rule.flag;
-    Button* toggle = K::Btn(body, Format("{} {}", on ? "[x]" : "[  ]", rule.label),
-                            Setter(d, rule.flag, !on),
-                            {.skin = on ? RuleOn : K::Secondary, .size = 24, .height = 70});
+    Button* toggle =
+        K::Btn(body, Format("{} {}", on ? "[x]" : "[  ]", rule.label), Setter(d, rule.flag, !on),
+               {.skin = on ? RuleOn : K::Secondary, .size = 24, .height = 70});
     K::LE(K::LabelOf(toggle), {.flexW = 1})->align = Align::MiddleLeft;
 }
 

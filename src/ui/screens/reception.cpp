@@ -76,9 +76,9 @@ std::string Attendance(const Studio& s) {
 
 void ClassRow(Element* body, Studio& s) {
     const std::string status =
-        s.Running()
-            ? Format("Đang diễn ra · còn {} phút", CeilToInt(s.MinutesUntil() + Config::ClassLength))
-            : Format("Lúc {} · còn {} phút", s.StartText(), CeilToInt(s.MinutesUntil()));
+        s.Running() ? Format("Đang diễn ra · còn {} phút",
+                             CeilToInt(s.MinutesUntil() + Config::ClassLength))
+                    : Format("Lúc {} · còn {} phút", s.StartText(), CeilToInt(s.MinutesUntil()));
     const bool attending = World::I->player->studio == &s;
     UI::Row(body, {.icon = {BlurbOf(s).color, FirstChars(s.Title(), 1)},
                    .title = s.Title() + " · " + s.Coach(),
