@@ -17,17 +17,17 @@ struct Hour {
     float fogEnd;
 };
 
-constexpr Hour EarlyEvening{.sunEuler = {47, 32, 0},
-                            .sun = {1, 0.94f, 0.82f},
-                            .skyLight = {0.58f, 0.63f, 0.76f},
-                            .groundLight = {0.52f, 0.46f, 0.42f},
-                            .fogStart = 36,
-                            .fogEnd = 105};
+constexpr Hour EarlyEvening{.sunEuler = StreetSun,
+                            .sun = {1, 0.95f, 0.83f},
+                            .skyLight = {0.66f, 0.69f, 0.82f},
+                            .groundLight = {0.72f, 0.62f, 0.55f},
+                            .fogStart = 38,
+                            .fogEnd = 80};
 
-constexpr Hour Sunset{.sunEuler = {30, -62, 0},
-                      .sun = {1, 0.8f, 0.58f},
-                      .skyLight = {0.66f, 0.56f, 0.78f},
-                      .groundLight = {0.58f, 0.42f, 0.46f},
+constexpr Hour Sunset{.sunEuler = RooftopSun,
+                      .sun = {1.1f, 0.92f, 0.68f},
+                      .skyLight = {0.76f, 0.68f, 0.88f},
+                      .groundLight = {0.74f, 0.56f, 0.56f},
                       .fogStart = 40,
                       .fogEnd = 420};
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/scene/physics.h"
+#include "town/plan.h"
 
 namespace Town {
 namespace {
@@ -11,7 +12,7 @@ using Kind = Interactable::Kind;
 constexpr Vec3 CounterSize{3, 2.2f, 1.4f};
 constexpr float CounterReach = 1.7f;
 constexpr float MirrorHeight = 2.9f;
-constexpr Color MirrorGlass = "#bfe6f5"_rgb;
+constexpr Color MirrorGlass = "#96c8de"_rgb;
 
 void AddTapBox(Object& object, const Bounds& box) {
     object.Add<BoxCollider>(box.center, box.Size(), Collider::Role::Trigger);
@@ -24,7 +25,7 @@ void Gleams(Kit& kit, float width) {
             const Vec3 low{streak.x, 0.25f, -0.12f};
             const Vec3 high = low + Vec3{1, MirrorHeight - 0.4f, 0};
             const Vec3 across = Vec3::Right * streak.y;
-            kit.Face({low, high, high + across, low + across}, Glossy(White));
+            kit.Face({low, high, high + across, low + across}, Glowing(White * 0.9f));
         }
     }
 }
@@ -32,7 +33,9 @@ void Gleams(Kit& kit, float width) {
 }  // namespace
 
 Gym::Gym(Object& root, const char* id, Color sky, const Livery& livery)
-    : kit(root), livery(livery), venue(*root.Add<Venue>()) {
+    : kit(root, {.sun = root.layer == RooftopLayer ? RooftopSun : StreetSun}),
+      livery(livery),
+      venue(*root.Add<Venue>()) {
     venue.id = id;
     venue.sky = sky;
 }
@@ -101,7 +104,7 @@ void Gym::Mirror(Spot spot, float width, Paint frame) {
     const auto here = kit.At(spot);
     kit.Box({}, {width + 0.24f, MirrorHeight + 0.1f, 0.16f}, frame);
     kit.Panel({0, MirrorHeight / 2 + 0.05f, -0.1f}, {width, MirrorHeight - 0.2f},
-              Glossy(MirrorGlass));
+              Glowing(MirrorGlass));
     Gleams(kit, width);
     kit.Block(Area::Around(width, 0.2f));
     venue.mirror = kit.InWorld({0.5f - width / 2, -2.4f, width / 2 - 0.5f, -1.2f});

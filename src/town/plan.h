@@ -48,6 +48,10 @@ inline constexpr Vec3 RooftopOrigin{176, 0, 4};
 inline constexpr int StreetLayer = 1;
 inline constexpr int RooftopLayer = 2;
 
+/// The Euler angles of the sun in each.
+inline constexpr Vec3 StreetSun{46, 34, 0};
+inline constexpr Vec3 RooftopSun{33, -55, 0};
+
 /// A new object at the top of the scene for a place to be modelled under.
 Object& NewPlace(std::string name, Vec3 origin, int layer = StreetLayer);
 

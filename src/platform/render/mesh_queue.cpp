@@ -61,6 +61,7 @@ void MeshQueue::Gather(const View& view, SurfaceFeatures features) {
                (!pass.depthOnly || (renderer.castShadows && !renderer.material->transparent));
     };
     for (const MeshRenderer* rigid : MeshRenderer::AllRunning()) {
+        if (rigid->shadowOnly && !pass.depthOnly) continue;
         if (!rigid->GetMesh() || !wanted(*rigid) || !view.Sees(rigid->WorldBounds())) continue;
         Add(view, {rigid->GetMesh(), *rigid->material, rigid->object->LocalToWorld(),
                    rigid->WorldBounds()});

@@ -3,7 +3,9 @@
 #include "platform/core/lists.h"
 
 void MeshRenderer::CopyTo(Object& copy) const {
-    copy.Add<MeshRenderer>(mesh, material)->castShadows = castShadows;
+    MeshRenderer* twin = copy.Add<MeshRenderer>(mesh, material);
+    twin->castShadows = castShadows;
+    twin->shadowOnly = shadowOnly;
 }
 
 void MeshRenderer::SetMesh(MeshPtr next) {

@@ -22,6 +22,8 @@ public:
 
     MaterialPtr material;
     bool castShadows = true;
+    /// It is not seen itself: a plain stand-in that casts the shadow of something finer.
+    bool shadowOnly = false;
 
 private:
     MeshPtr mesh;

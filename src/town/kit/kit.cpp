@@ -12,7 +12,7 @@
 namespace Town {
 namespace {
 
-constexpr float CoatThickness = 0.005f;
+constexpr float CoatThickness = 0.004f;
 /// Low enough for the camera's probe to pass over from a head's height.
 constexpr float BlockHeight = 0.9f;
 constexpr float FloorThickness = 0.2f;
@@ -22,37 +22,52 @@ constexpr float LineHeight = 1.21f;
 
 /// How many sides make something of that radius look round.
 int SidesFor(float radius) {
-    if (radius < 0.035f) return 4;
+    if (radius < 0.025f) return 3;
+    if (radius < 0.055f) return 4;
     if (radius < 0.13f) return 6;
     if (radius < 0.3f) return 8;
     return radius < 1.6f ? 12 : 20;
 }
 
 int DistantSides(int sides) {
-    return std::max(sides * 2 / 3, 4);
+    return std::max(sides * 2 / 3, std::min(sides, 4));
 }
 
-const Mesh& UnitBall(int sides) {
-    static std::map<int, Mesh> balls;
-    Mesh& ball = balls[sides];
-    if (ball.positions.empty()) ball = Solids::Ball(sides);
-    return ball;
+/// Open at both ends, of radius and height 1.
+Mesh Tube(int sides) {
+    constexpr Vec2 Profile[] = {{1, 0}, {1, 1}};
+    return Solids::Lathe(Profile, sides);
 }
 
-const Mesh& UnitCube() {
+Mesh Cylinder(int sides) {
+    constexpr Vec2 Profile[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    return Solids::Lathe(Profile, sides);
+}
+
+/// A round shape that is made once for each number of sides.
+template <Mesh (*Make)(int sides)>
+Part Round(int sides, Paint paint) {
+    static std::map<int, Mesh> made;
+    for (const int count : {sides, DistantSides(sides)}) {
+        if (!made.contains(count)) made[count] = Make(count);
+    }
+    return {made[sides], made[DistantSides(sides)], paint};
+}
+
+Part Cube(Paint paint) {
     static const Mesh cube = Solids::Box(Vec3::One, 0);
-    return cube;
+    return {cube, cube, paint};
 }
 
 Matrix Moved(Vec3 position) {
     return {.origin = position};
 }
 
-/// Stands at `from` with its y axis pointing at `to`.
-Matrix Along(Vec3 from, Vec3 to) {
+/// Stands at `from` with its y axis reaching `to`.
+Matrix Along(Vec3 from, Vec3 to, float girth) {
     const Vec3 y = (to - from).Normalized();
     const Vec3 x = Cross(y, std::abs(y.x) > 0.9f ? Vec3::Up : Vec3::Right).Normalized();
-    return {x, y, Cross(x, y), from};
+    return {x * girth, to - from, Cross(x, y) * girth, from};
 }
 
 /// Corners around the origin of the xy plane, clockwise from the top as seen from -z.
@@ -83,12 +98,8 @@ Kit::Frame Kit::Turned(Vec3 position, Vec3 euler) {
     return {*this, Matrix::Compose(position, Quat::Euler(euler))};
 }
 
-void Kit::Add(const Mesh& part, const Mesh& distant, const Matrix& local, Paint paint) {
-    scenery.Add(part, distant, frame * local, paint);
-}
-
 void Kit::Box(Vec3 foot, Vec3 size, Paint paint) {
-    Add(UnitCube(), UnitCube(), Matrix::Compose(foot + Vec3::Up * (size.y / 2), {}, size), paint);
+    Add(Cube(paint), Matrix::Compose(foot + Vec3::Up * (size.y / 2), {}, size));
 }
 
 void Kit::Box(Area area, float bottom, float height, Paint paint) {
@@ -97,48 +108,48 @@ void Kit::Box(Area area, float bottom, float height, Paint paint) {
 
 void Kit::Soft(Vec3 foot, Vec3 size, Paint paint, float bevel) {
     const float widest = std::min({size.x, size.y, size.z}) * 0.45f;
-    Add(Solids::Box(size, std::min(bevel, widest)), Solids::Box(size, 0),
-        Moved(foot + Vec3::Up * (size.y / 2)), paint);
+    Add({Solids::Box(size, std::min(bevel, widest)), Solids::Box(size, 0), paint},
+        Moved(foot + Vec3::Up * (size.y / 2)));
 }
 
 void Kit::Blob(Vec3 center, Vec3 radii, Paint paint) {
     const int sides = SidesFor(std::min(std::max({radii.x, radii.y, radii.z}) * 0.6f, 1.0f));
-    Add(UnitBall(sides), UnitBall(DistantSides(sides)), Matrix::Compose(center, {}, radii), paint);
+    Add(Round<Solids::Ball>(sides, paint), Matrix::Compose(center, {}, radii));
 }
 
-void Kit::Turn(const Matrix& local, std::initializer_list<Vec2> profile, Paint paint, int sides) {
-    float radius = 0;
-    for (const Vec2 point : profile) radius = std::max(radius, point.x);
-    const int near = sides > 0 ? sides : SidesFor(radius);
-    const int distant = sides > 0 ? sides : DistantSides(near);
-    Add(Solids::Lathe(profile, near), Solids::Lathe(profile, distant), local, paint);
+void Kit::Clump(Vec3 center, Vec3 radii, Paint paint) {
+    const Matrix spun = Matrix::Compose({}, Quat::Euler(Range(-25, 25), Range(0, 360), 0));
+    Add(Round<Solids::Clump>(radii.x < 0.7f ? 6 : 8, paint),
+        Matrix::Compose(center, {}, radii) * spun);
 }
 
 void Kit::Lathe(Vec3 foot, std::initializer_list<Vec2> profile, Paint paint, int sides) {
-    Turn(Moved(foot), profile, paint, sides);
+    float radius = 0;
+    for (const Vec2 point : profile) radius = std::max(radius, point.x);
+    if (sides == 0) sides = SidesFor(radius);
+    Add({Solids::Lathe(profile, sides), Solids::Lathe(profile, DistantSides(sides)), paint},
+        Moved(foot));
 }
 
 void Kit::Drum(Vec3 foot, float radius, float height, Paint paint) {
-    Lathe(foot, {{radius, 0}, {radius, height}, {0, height}}, paint);
+    Rod(foot, foot + Vec3::Up * height, radius, paint);
 }
 
 void Kit::Rod(Vec3 from, Vec3 to, float radius, Paint paint) {
-    const float length = Distance(from, to);
-    Turn(Along(from, to), {{0, 0}, {radius, 0}, {radius, length}, {0, length}}, paint, 0);
+    Add(Round<Cylinder>(SidesFor(radius), paint), Along(from, to, radius));
 }
 
 void Kit::Pipe(std::initializer_list<Vec3> points, float radius, Paint paint) {
     for (const Vec3* from = points.begin(); from + 1 != points.end(); ++from) {
         // Each stretch runs a little into the next, which closes the bend.
-        const float end = Distance(from[0], from[1]) + radius / 2;
-        Turn(Along(from[0], from[1]), {{radius, -radius / 2}, {radius, end}}, paint, 0);
+        const Vec3 overlap = (from[1] - from[0]).Normalized() * (radius / 2);
+        Add(Round<Tube>(SidesFor(radius), paint),
+            Along(from[0] - overlap, from[1] + overlap, radius));
     }
 }
 
 void Kit::Beam(Vec3 from, Vec3 to, float thickness, Paint paint) {
-    const Vec3 size{thickness, Distance(from, to), thickness};
-    Add(UnitCube(), UnitCube(), Along(from, to) * Matrix::Compose({0, size.y / 2, 0}, {}, size),
-        paint);
+    Add(Cube(paint), Along(from, to, thickness) * Moved({0, 0.5f, 0}));
 }
 
 void Kit::Wheel(Vec3 center, float radius, float width, Paint paint) {
@@ -148,7 +159,12 @@ void Kit::Wheel(Vec3 center, float radius, float width, Paint paint) {
 
 void Kit::Fan(const std::vector<Vec3>& corners, Paint paint) {
     const Mesh polygon = Solids::Polygon(corners);
-    Add(polygon, polygon, {}, paint);
+    Add({polygon, polygon, paint}, {});
+}
+
+void Kit::Decal(const std::vector<Vec3>& corners, Paint paint) {
+    const Mesh polygon = Solids::Polygon(corners);
+    Add({.near = polygon, .distant = polygon, .paint = paint, .castsShadow = false}, {});
 }
 
 void Kit::Face(std::initializer_list<Vec3> corners, Paint paint) {
@@ -163,15 +179,15 @@ void Kit::Sheet(std::initializer_list<Vec3> corners, Paint paint) {
 void Kit::Panel(Vec3 center, Vec2 size, Paint paint) {
     const Vec3 right{size.x / 2, 0, 0};
     const Vec3 up{0, size.y / 2, 0};
-    Face({center - right - up, center - right + up, center + right + up, center + right - up},
-         paint);
+    Decal({center - right - up, center - right + up, center + right + up, center + right - up},
+          paint);
 }
 
 void Kit::Dot(Vec3 center, float radius, Paint paint) {
-    const int sides = SidesFor(radius) * 3 / 2;
+    const int sides = SidesFor(radius * 1.5f) * 3 / 2;
     std::vector<Vec3> corners;
     for (int i = 0; i < sides; ++i) corners.push_back(center + Clockwise(i, sides) * radius);
-    Fan(corners, paint);
+    Decal(corners, paint);
 }
 
 void Kit::Star(Vec3 center, float radius, Paint paint) {
@@ -179,16 +195,20 @@ void Kit::Star(Vec3 center, float radius, Paint paint) {
     for (int i = 0; i <= 10; ++i) {
         corners.push_back(center + Clockwise(i, 10) * (i % 2 ? radius * 0.39f : radius));
     }
-    Fan(corners, paint);
+    Decal(corners, paint);
+}
+
+Kit::Frame Kit::Flat(Vec2 center, int coat) {
+    return Turned({center.x, coat * CoatThickness, center.y}, {90, 0, 0});
 }
 
 void Kit::Ground(Area area, Paint paint, int coat) {
-    const Frame flat = Turned(area.Center(coat * CoatThickness), {90, 0, 0});
+    const Frame flat = Flat({area.Center().x, area.Center().z}, coat);
     Panel({}, {area.Width(), area.Depth()}, paint);
 }
 
 void Kit::Patch(Vec2 center, float radius, Paint paint, int coat) {
-    const Frame flat = Turned({center.x, coat * CoatThickness, center.y}, {90, 0, 0});
+    const Frame flat = Flat(center, coat);
     Dot({}, radius, paint);
 }
 

@@ -66,7 +66,7 @@ public:
         Matrix outer;
     };
 
-    explicit Kit(Object& root, Options options = {}) : root(root), scenery(options) {}
+    explicit Kit(Object& root, const SceneryOptions& options = {}) : root(root), scenery(options) {}
     Kit(const Kit&) = delete;
     ~Kit() { scenery.Bake(root); }
 
@@ -81,6 +81,8 @@ public:
     void Soft(Vec3 foot, Vec3 size, Paint paint, float bevel = 0.06f);
     void Ball(Vec3 center, float radius, Paint paint) { Blob(center, Vec3::One * radius, paint); }
     void Blob(Vec3 center, Vec3 radii, Paint paint);
+    /// Faceted, as foliage and rocks are.
+    void Clump(Vec3 center, Vec3 radii, Paint paint);
     /// A profile of (radius, height) from the bottom up. Without `sides`, its size decides them.
     void Lathe(Vec3 foot, std::initializer_list<Vec2> profile, Paint paint, int sides = 0);
     /// Upright, with a lid.
@@ -100,13 +102,15 @@ public:
     void Face(std::initializer_list<Vec3> corners, Paint paint);
     /// Seen from both sides.
     void Sheet(std::initializer_list<Vec3> corners, Paint paint);
-    /// These three stand upright and face -z.
+    /// These three stand upright, face -z and cast no shadow.
     void Panel(Vec3 center, Vec2 size, Paint paint);
     void Dot(Vec3 center, float radius, Paint paint);
     void Star(Vec3 center, float radius, Paint paint);
     /// These two lie on the ground; a higher coat covers a lower one.
     void Ground(Area area, Paint paint, int coat = 0);
     void Patch(Vec2 center, float radius, Paint paint, int coat);
+    /// Lays what is then drawn upright on the ground, with its top to the north.
+    Frame Flat(Vec2 center, int coat);
     /// Read from -z, as large as fits the box.
     void Text(Vec3 center, Vec2 box, std::string_view text, Color color);
 
@@ -128,9 +132,10 @@ public:
     const auto& Pick(const auto& list) { return list[Roll(static_cast<int>(std::size(list)))]; }
 
 private:
-    void Add(const Mesh& part, const Mesh& distant, const Matrix& local, Paint paint);
-    void Turn(const Matrix& local, std::initializer_list<Vec2> profile, Paint paint, int sides);
+    void Add(const Part& part, const Matrix& local) { scenery.Add(part, frame * local); }
     void Fan(const std::vector<Vec3>& corners, Paint paint);
+    /// A fan that casts no shadow.
+    void Decal(const std::vector<Vec3>& corners, Paint paint);
     Object& Solid(std::string name, const Bounds& box);
 
     Object& root;

@@ -8,32 +8,39 @@ namespace {
 
 /// Upright faces darken towards the ground, from this height down to this shade.
 constexpr float FootHeight = 0.7f;
-constexpr float FootShade = 0.8f;
-
-/// A part is left out of the distant mesh when it shows less than this many square metres.
-constexpr float SmallPart = 0.12f;
-constexpr float DistantDeviation = 0.018f;
-
-/// Meshes no higher than this throw no shadow worth drawing.
+constexpr float FootShade = 0.84f;
+/// Nothing lower than this throws a shadow worth drawing.
 constexpr float FlatHeight = 0.3f;
+/// The camera never gets under this height, so the undersides of lower things are left out.
+constexpr float LowestEye = 1.4f;
+
+/// A part that shows fewer square metres than these is left out from afar, and casts no shadow.
+constexpr float SmallestDistant = 0.2f;
+constexpr float SmallestCaster = 0.11f;
+constexpr float DistantDeviation = 0.02f;
+
+/// The other surfaces have few triangles, so their stretches are this many times as long.
+constexpr float LongStretch = 4;
 
 /// The follow camera stays in front of the bounds of any mesh that reaches above the first of
 /// these, unless it is longer than the second.
 constexpr float OverheadHeight = 2.2f;
 constexpr float BuildingLength = 40.5f;
 
-Bounds BoundsOf(const Mesh& part) {
-    Vec3 low = part.positions.front();
+Bounds BoundsOf(const Mesh& shape) {
+    Vec3 low = shape.positions.front();
     Vec3 high = low;
-    for (const Vec3 position : part.positions) {
+    for (const Vec3 position : shape.positions) {
         low = Min(low, position);
         high = Max(high, position);
     }
     return Bounds::Between(low, high);
 }
 
-bool IsSmall(Vec3 size) {
-    return std::max({size.x * size.y, size.y * size.z, size.z * size.x}) < SmallPart;
+/// The area of its largest side.
+float Extent(const Bounds& shape, const Matrix& place) {
+    const Vec3 size = shape.Size() * Vec3{place.x.Length(), place.y.Length(), place.z.Length()};
+    return std::max({size.x * size.y, size.y * size.z, size.z * size.x});
 }
 
 Color32 Shaded(Paint paint, Vec3 position, Vec3 normal) {
@@ -50,20 +57,37 @@ Vec2 Projected(Vec3 position, Vec3 normal) {
     return {facing.x > facing.z ? position.z : position.x, position.y};
 }
 
-void Append(Mesh& mesh, const Mesh& part, const Matrix& place, Paint paint) {
+/// Adds the shape's positions, and those of its triangles that `wanted(corner, facing)` keeps.
+void AppendFaces(Mesh& mesh, const Mesh& shape, const Matrix& place, auto wanted) {
+    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+    for (const Vec3 position : shape.positions) mesh.positions.push_back(place.Point(position));
+
+    const Vec3* const placed = &mesh.positions[first];
+    for (auto index = shape.indices.begin(); index != shape.indices.end(); index += 3) {
+        const Vec3 corner = placed[index[0]];
+        if (!wanted(corner, Cross(placed[index[1]] - corner, placed[index[2]] - corner))) continue;
+        for (int i = 0; i < 3; ++i) mesh.indices.push_back(first + index[i]);
+    }
+}
+
+bool CanBeSeen(Vec3 corner, Vec3 facing) {
+    const bool underside = facing.y < 0 && facing.y * facing.y > 0.7f * facing.SqrLength();
+    return !underside || corner.y > LowestEye;
+}
+
+void AppendPainted(Mesh& mesh, const Mesh& shape, const Matrix& place, Paint paint) {
+    AppendFaces(mesh, shape, place, CanBeSeen);
+
     const Matrix turn{Cross(place.y, place.z), Cross(place.z, place.x), Cross(place.x, place.y)};
     const float patternSize = PatternSize(paint.surface);
-    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
-    for (std::size_t i = 0; i < part.positions.size(); ++i) {
-        const Vec3 position = place.Point(part.positions[i]);
-        const Vec3 turned = turn.Vector(part.normals[i]);
-        const Vec3 normal = turned / turned.Length();
-        mesh.positions.push_back(position);
+    for (const Vec3 own : shape.normals) {
+        const Vec3 position = mesh.positions[mesh.normals.size()];
+        const Vec3 turned = turn.Vector(own);
+        const Vec3 normal = turned * (1 / turned.Length());
         mesh.normals.push_back(normal);
         mesh.colors.push_back(Shaded(paint, position, normal));
         if (patternSize > 0) mesh.uvs.push_back(Projected(position, normal) / patternSize);
     }
-    for (const std::uint32_t index : part.indices) mesh.indices.push_back(first + index);
 }
 
 /// The bounds of merged parts are mostly air, which the camera has to fly through. It is the
@@ -75,34 +99,52 @@ void LetCameraThrough(Bounds& bounds) {
     }
 }
 
+MeshRenderer& Mount(Mesh mesh, Surface surface, Object& parent) {
+    mesh.ComputeBounds();
+    LetCameraThrough(mesh.bounds);
+    Object& object = *CreateMeshObject(
+        "Canh", &parent, std::make_shared<const Mesh>(std::move(mesh)), MaterialOf(surface));
+    object.layer = parent.layer;
+    return *object.Get<MeshRenderer>();
+}
+
 }  // namespace
 
-void Scenery::Add(const Mesh& part, const Mesh& distant, const Matrix& place, Paint paint) {
-    const Bounds bounds = BoundsOf(part).Transformed(place);
-    Batch& batch = batches[{RoundToInt(bounds.center.x / options.stretchLength), paint.surface}];
-    Append(batch.near, part, place, paint);
-    if (!IsSmall(bounds.Size())) Append(batch.distant, distant, place, paint);
+Scenery::Scenery(const SceneryOptions& options)
+    : options(options), sunRay(options.sun ? Quat::Euler(*options.sun) * Vec3::Forward : Vec3{}) {}
+
+void Scenery::Add(const Part& part, const Matrix& place) {
+    const Surface surface = part.paint.surface;
+    const Bounds shape = BoundsOf(part.near);
+    const Bounds placed = shape.Transformed(place);
+    const float extent = Extent(shape, place);
+    const float along = placed.center.x / options.stretchLength;
+
+    Batch& batch =
+        batches[{RoundToInt(surface == Surface::Matte ? along : along / LongStretch), surface}];
+    AppendPainted(batch.near, part.near, place, part.paint);
+    if (extent >= SmallestDistant) AppendPainted(batch.distant, part.distant, place, part.paint);
+
+    const bool opaque = surface != Surface::Glass && surface != Surface::Glow;
+    const bool substantial = extent >= SmallestCaster && placed.Max().y > FlatHeight;
+    if (options.shadows && part.castsShadow && opaque && substantial) {
+        AppendFaces(silhouettes[RoundToInt(along)], part.distant, place,
+                    [&](Vec3, Vec3 facing) { return Dot(facing, sunRay) <= 0; });
+    }
 }
 
 void Scenery::Bake(Object& parent) {
-    for (auto& [key, batch] : batches) {
-        const Surface surface = key.second;
-        Mesh& mesh = batch.near;
-        mesh.ComputeBounds();
-        LetCameraThrough(mesh.bounds);
+    for (auto& [key, batch] : std::exchange(batches, {})) {
         if (!batch.distant.indices.empty()) {
             batch.distant.deviation = DistantDeviation;
-            mesh.coarser = Share(std::move(batch.distant));
+            batch.near.coarser = Share(std::move(batch.distant));
         }
-
-        const bool casts =
-            options.shadows && surface != Surface::Glow && mesh.bounds.Max().y > FlatHeight;
-        Object* object = CreateMeshObject(
-            "Canh", &parent, std::make_shared<const Mesh>(std::move(mesh)), MaterialOf(surface));
-        object->layer = parent.layer;
-        object->Get<MeshRenderer>()->castShadows = casts;
+        Mount(std::move(batch.near), key.second, parent).castShadows = false;
     }
-    batches.clear();
+    for (auto& [stretch, mesh] : std::exchange(silhouettes, {})) {
+        mesh.normals.assign(mesh.positions.size(), Vec3::Up);
+        Mount(std::move(mesh), Surface::Matte, parent).shadowOnly = true;
+    }
 }
 
 }  // namespace Town

@@ -123,6 +123,19 @@ Mesh Ball(int sides) {
     return mesh;
 }
 
+Mesh Clump(int sides) {
+    const Mesh ball = Ball(sides);
+    Mesh mesh;
+    for (const std::uint32_t index : ball.indices) {
+        const Vec3 p = ball.positions[index];
+        const float dent = 1.04f + 0.11f * std::sin(p.x * 9 + p.y * 5 + p.z * 13);
+        mesh.indices.push_back(Count(mesh.positions));
+        mesh.positions.push_back(Quat::Yaw(p.y * 36) * p * dent);
+    }
+    mesh.ComputeNormals();
+    return mesh;
+}
+
 Mesh Polygon(std::span<const Vec3> corners) {
     const Vec3 facing = Cross(corners[1] - corners[0], corners[2] - corners[0]);
     Mesh mesh;

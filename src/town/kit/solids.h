@@ -16,6 +16,8 @@ Mesh Lathe(std::span<const Vec2> profile, int sides);
 
 /// Of radius 1.
 Mesh Ball(int sides);
+/// A dented ball of flat facets.
+Mesh Clump(int sides);
 
 /// Flat, as a fan from the first corner, and seen from the side where its corners run clockwise.
 Mesh Polygon(std::span<const Vec3> corners);

@@ -17,9 +17,9 @@ namespace {
 using enum MType;
 
 constexpr Color Sky = "#f3dfc0"_rgb;
-constexpr Livery OldIron{"#3f7f6c"_rgb, "#e0a32e"_rgb, "#b5372c"_rgb, "#41434c"_rgb};
-constexpr Paint Concrete{"#cfc3ac"_rgb, Surface::Grain};
-constexpr Paint Mat{"#7d8480"_rgb, Surface::Tiles};
+constexpr Livery OldIron{"#3c9a80"_rgb, "#e0a32e"_rgb, "#d23f30"_rgb, "#41434c"_rgb};
+constexpr Paint Concrete{"#e2d0b0"_rgb, Surface::Grain};
+constexpr Paint Mat{"#6a6660"_rgb, Surface::Grain};
 constexpr Paint Brick{"#dd7a52"_rgb, Surface::Bricks};
 constexpr Color Limewash = "#7fcfc4"_rgb;
 constexpr Area Plot = AlleyLot.Plot();
@@ -37,22 +37,35 @@ void Lane(Gym& gym) {
         Wall(kit, Area::At(side * 5.8f, Yard.south, 7.4f, 0.3f), 1.1f, Brick, Cream);
         Kumquat(kit, {side * 2.9f, 5.7f});
     }
-    gym.NameBoard({4.1f, 1.6f}, {{}, "Hẻm 42 · Đi thẳng 5 m", Yellow, Red});
-    for (int i = 0; i < 4; ++i) Scooter(kit, {i * -1.3f - 3.4f, 3.6f, -15}, Bright(i * 3));
+    gym.NameBoard({4.1f, 1.7f}, {{}, "Hẻm 42 · Đi thẳng 5 m", Yellow, Red});
+    for (int i = 0; i < 3; ++i) Scooter(kit, {i * -1.6f - 3.9f, 3.4f, -40}, Bright(i * 3));
     StandingSign(kit, {-2.9f, 1.3f}, {"GIỮ XE\n5K", {}, White, Red});
     SoupPot(kit, {8.4f, 5.2f});
     TeaTable(kit, {6.4f, 4.4f});
     Cat(kit, {-2.2f, 2.6f, 80, 1.14f}, "#f0a04b"_rgb);
 }
 
+/// Odd squares from several sets, with one missing here and there.
+void FoamMats(Kit& kit, Area area) {
+    constexpr float Side = 1.2f;
+    constexpr Color Faded[] = {"#e0705c"_rgb, "#5d9bd1"_rgb, "#efc45c"_rgb, "#6fb98a"_rgb};
+    for (float z = area.south + Side / 2; z < area.north; z += Side) {
+        for (float x = area.west + Side / 2; x < area.east; x += Side) {
+            if (kit.Roll(12) == 0) continue;
+            kit.Ground(Area::At(x, z, Side - 0.04f, Side - 0.04f),
+                       {kit.Pick(Faded), Surface::Grain}, 1);
+        }
+    }
+}
+
 void Shell(Gym& gym) {
     Kit& kit = gym.kit;
-    kit.Ground({Yard.west, Yard.south, Yard.east, 11}, {"#f0d9a8"_rgb, Surface::FlowerTiles});
+    kit.Ground({Yard.west, Yard.south, Yard.east, 11}, {"#ffcf9e"_rgb, Surface::FlowerTiles});
     kit.Ground({Yard.west, 11, Yard.east, Yard.north}, Concrete);
-    for (int i = 0; i < 9; ++i) {
-        kit.Patch({kit.Range(-8, 8), kit.Range(12, 22)}, kit.Range(0.4f, 0.9f),
-                  {Concrete.color * 0.93f, Surface::Grain}, 1);
-    }
+    FoamMats(kit, {-9, 17.4f, 9, 21});
+    FoamMats(kit, {1, 12, 8.2f, 15.6f});
+    kit.Ground({-8.8f, 11.3f, -0.9f, 15.4f}, {"#74b394"_rgb, Surface::Tiles}, 1);
+    kit.Patch({0, 16.4f}, 0.35f, "#7b7468"_rgb, 1);
     for (const float side : Sides) {
         HouseRow(kit, {side * Plot.east, side < 0 ? HouseDepth : Plot.north, side * 90},
                  Plot.north - HouseDepth, GroundFloor::Home);
@@ -73,7 +86,7 @@ void Shell(Gym& gym) {
 }
 
 void Overhead(Kit& kit) {
-    Garland(kit, {Yard.west, 7.4f, 22.5f}, {Yard.east, 7.8f, 23.5f}, Trim::Laundry, 0.7f);
+    Garland(kit, {Yard.west, 7.6f, 22.5f}, {Yard.east, 8, 23.5f}, Trim::Laundry, 0.7f);
     Garland(kit, {Yard.west, 5.2f, 21.5f}, {-3, 5.4f, Yard.north - 0.6f}, Trim::Bulbs, 0.4f);
     Garland(kit, {Yard.east, 5.2f, 21.5f}, {3, 5.4f, Yard.north - 0.6f}, Trim::Bulbs, 0.4f);
 }
@@ -111,13 +124,13 @@ void Clutter(Kit& kit) {
 
 void BuildAlley() {
     Gym gym(NewPlace("Hem", AlleyLot.Origin()), AlleyLot.id, Sky, OldIron);
-    gym.Zone(Yard, {0, 13, North}, {-8, 8, 8, 22});
+    gym.Zone(Yard, {0, 14.6f, North}, {-8, 8, 8, 22});
     gym.Machines(Mat, {
                           {Run, {-7.4f, 13.2f}, 1},
                           {Run, {-4.7f, 13.2f}},
                           {Bike, {-2.1f, 13.4f}},
-                          {Bench, {2.8f, 14}},
-                          {Bench, {6.3f, 14}, 2},
+                          {Bench, {2.5f, 14}},
+                          {Bench, {6.1f, 14}, 2},
                           {Pull, {-7, 19.4f}, 3},
                           {Squat, {-3.3f, 19.3f}},
                           {Bench, {-0.2f, 18.6f}},

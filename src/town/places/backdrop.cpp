@@ -9,9 +9,9 @@
 namespace Town {
 namespace {
 
-constexpr Options Distant{.stretchLength = 80, .shadows = false};
+constexpr SceneryOptions Distant{.stretchLength = 50, .shadows = false};
 /// How far the land runs on past the street's ends.
-constexpr float Beyond = 70;
+constexpr float Beyond = 60;
 constexpr float FarBank = -84;
 constexpr float RiverLevel = -1.1f;
 constexpr Color Towers[] = {"#f5e6d3"_rgb, "#b9d3ee"_rgb, "#f3c9bd"_rgb, "#cfe6d8"_rgb};
@@ -37,10 +37,10 @@ void Neighbours(Kit& kit) {
         TenementRow(kit, {-x, HouseDepth, East}, lot.depth - HouseDepth, 3);
         TenementRow(kit, {x, lot.depth, West}, lot.depth - HouseDepth, 3);
     }
-    TenementRow(kit, {-110, BuildingLine + 39}, 230, 4);
-    TenementRow(kit, {StreetWest, BuildingLine + 56}, 95, 4);
-    for (float x = StreetWest - 20; x < StreetEast + 20; x += kit.Range(11, 18)) {
-        Highrise(kit, {x, 0, kit.Range(30, 42)}, {9, kit.Range(16, 36), 9}, kit.Pick(Towers), 3);
+    TenementRow(kit, {-116, BuildingLine + 36}, 230, 4);
+    TenementRow(kit, {StreetWest, BuildingLine + 50}, 90, 3);
+    for (float x = StreetWest - 20; x < StreetEast + 20; x += kit.Range(14, 24)) {
+        Highrise(kit, {x, 0, kit.Range(20, 24)}, {9, kit.Range(13, 22), 9}, kit.Pick(Towers), 3);
     }
 }
 
@@ -52,13 +52,13 @@ void River(Kit& kit) {
                 {Stone, Surface::Bricks});
     }
     TenementRow(kit, {StreetEast + 30, FarBank - 4, North}, StreetEast - StreetWest + 60, 3);
-    for (float x = StreetWest; x < StreetEast; x += 17) Palm(kit, {x, FarBank - 1.5f, x * 40});
+    for (float x = StreetWest; x < StreetEast; x += 19)
+        DistantTree(kit, {x, FarBank - 1.8f}, 0.9f, Leaf);
 
     const auto water = kit.At({.y = RiverLevel});
     kit.Ground(river, {"#4cc0d6"_rgb, Surface::Grain});
-    for (float x = StreetWest + 8; x < StreetEast; x += 24) {
+    for (float x = StreetWest + 8; x < StreetEast; x += 28) {
         Sampan(kit, {x, RiverBank - kit.Range(2.5f, 8), kit.Range(-15, 15)}, kit.Pick(Brights));
-        Lotus(kit, {x + 9, RiverBank - 1.8f});
     }
 }
 
@@ -69,9 +69,10 @@ void BuildBackdrop() {
     Kit ground(root, {.shadows = false});
     Land(ground);
 
-    Kit kit(root, Distant);
-    Neighbours(kit);
-    River(kit);
+    Kit north(root, Distant);
+    Neighbours(north);
+    Kit south(root, Distant);
+    River(south);
 }
 
 }  // namespace Town

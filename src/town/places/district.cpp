@@ -31,16 +31,21 @@ void ColorZone(Kit& kit, float south, float north, Color rubber) {
 }
 
 void Floors(Kit& kit) {
+    kit.Ground({-1.7f, 1.2f, 1.7f, 4}, {Navy, Surface::Grain}, 2);
+    {
+        const auto doormat = kit.Flat({0, 2.6f}, 3);
+        kit.Text({}, {3, 1.6f}, "XIN CHÀO", White);
+    }
     kit.Ground({Hall.west, Hall.south, Hall.east, 7.2f}, {"#f7e6c8"_rgb, Surface::Tiles});
     ColorZone(kit, 7.2f, 11.6f, "#43b9ee"_rgb);
-    ColorZone(kit, 11.6f, 17.2f, "#7f95c9"_rgb);
+    ColorZone(kit, 11.6f, 17.2f, "#8fa6ea"_rgb);
     ColorZone(kit, 17.2f, 21.4f, "#ffb257"_rgb);
     kit.Ground({Hall.west, 21.4f, Hall.east, StudiosFrom}, {"#62c86a"_rgb, Surface::Lawn});
     for (float x = -14; x <= 14; x += 2) kit.Ground(Area::At(x, 22.3f, 0.1f, 1.8f), White, 1);
 
-    const auto flat = kit.Turned({0, 0.012f, 4.7f}, {90, 0, 0});
-    kit.Dot({}, 1.65f, White);
-    Emblem(kit, {0, 0, -0.006f}, 1.5f, Orange, White);
+    const auto flat = kit.Flat({0, 9.3f}, 2);
+    kit.Dot({}, 1.4f, White);
+    Emblem(kit, {0, 0, -0.004f}, 1.27f, Orange, White);
 }
 
 void Shell(Gym& gym) {
@@ -140,6 +145,7 @@ void Clutter(Kit& kit) {
     GymBalls(kit, {13.7f, 19.6f});
     PunchBag(kit, {-14.2f, 20});
     Kettlebells(kit, {-11.8f, 20.4f});
+    Tyres(kit, {-9.6f, 19.8f});
     PlateStack(kit, {10.2f, 15}, ClubColors);
     PlateStack(kit, {-9.6f, 15}, ClubColors);
     WaterCooler(kit, {Hall.east - 0.6f, 9.6f, West});
@@ -150,7 +156,7 @@ void Clutter(Kit& kit) {
 
 void BuildDistrict() {
     Gym gym(NewPlace("Gym quan", DistrictLot.Origin()), DistrictLot.id, Sky, ClubColors);
-    gym.Zone(Hall, {0, 11.6f, North}, {-12, 4, 12, 22.5f});
+    gym.Zone(Hall, {0, 12, North}, {-12, 4, 12, 22.5f});
     gym.Machines(Mat, {
                           {Run, {-10.6f, 9.3f}, 1},
                           {Run, {-8, 9.3f}},
@@ -160,15 +166,15 @@ void BuildDistrict() {
                           {Bike, {5.2f, 9.6f}},
                           {Bike, {7.6f, 9.6f}},
                           {Bike, {10, 9.6f}, 2},
-                          {Bench, {-7.4f, 15}},
-                          {Bench, {-2.6f, 15}},
-                          {Bench, {2.1f, 15}},
-                          {Bench, {6.9f, 15}, 3},
-                          {Pull, {-8.6f, 19.6f}},
-                          {Squat, {-4.4f, 19.5f}},
-                          {Pull, {0, 19.6f}},
-                          {Squat, {4.4f, 19.5f}},
-                          {Squat, {8.6f, 19.5f}},
+                          {Bench, {-6.6f, 15}},
+                          {Bench, {-2.4f, 15}},
+                          {Bench, {1.9f, 15}},
+                          {Bench, {6.1f, 15}, 3},
+                          {Pull, {-6.6f, 19.6f}},
+                          {Squat, {-2.9f, 19.5f}},
+                          {Pull, {3.3f, 19.6f}},
+                          {Squat, {6.9f, 19.5f}},
+                          {Squat, {10.1f, 19.5f}},
                       });
     Floors(gym.kit);
     Shell(gym);

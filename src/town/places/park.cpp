@@ -5,6 +5,7 @@
 #include "town/props/furniture.h"
 #include "town/props/gear.h"
 #include "town/props/houses.h"
+#include "town/props/murals.h"
 #include "town/props/plants.h"
 #include "town/props/stalls.h"
 #include "town/studios.h"
@@ -22,23 +23,26 @@ constexpr Paint Grass{"#86d05a"_rgb, Surface::Lawn};
 constexpr Paint Path{"#f6d9a8"_rgb, Surface::Bricks};
 constexpr Paint Mat{"#ee8a5c"_rgb, Surface::Grain};
 constexpr Area Plot = ParkLot.Plot();
-constexpr Area Lake{-19, Plot.north + 0.4f, 19, 47};
+constexpr Area Lake{-21, Plot.north + 0.4f, 21, 43};
 constexpr Spot DanceFloor{0, 21.6f};
 
 void Grounds(Kit& kit) {
     kit.Ground({Plot.west, 2, Plot.east, Plot.north}, Grass);
-    kit.Ground({-1.6f, 2, 1.6f, 10.5f}, Path, 1);
-    kit.Ground({-10, 10.5f, 10, 12.8f}, Path, 1);
-    kit.Patch({0, 7.4f}, 2.3f, Path, 2);
-    kit.Patch({0, 7.4f}, 1.3f, {"#f2b66d"_rgb, Surface::Bricks}, 3);
-    for (int i = 0; i < 70; ++i) {
-        const Vec3 tuft{kit.Range(Plot.west, Plot.east), 0, kit.Range(2.5f, Plot.north)};
-        kit.Patch({tuft.x, tuft.z}, 0.09f, i % 3 ? White : Yellow, 1);
+    kit.Ground({-1.6f, 2, 1.6f, 10.5f}, Path, 2);
+    kit.Ground({-10, 10.5f, 10, 12.8f}, Path, 2);
+
+    for (int i = 0; i < 50; ++i) {
+        const auto daisy =
+            kit.Flat({kit.Range(Plot.west, Plot.east), kit.Range(2.5f, Plot.north)}, 1);
+        kit.Star({}, 0.13f, i % 3 ? White : Yellow);
     }
     for (const float side : Sides) {
         Hedge(kit, Area::At(side * 7.9f, 2, 11, 0.9f));
         Hedge(kit, Area::At(side * 13, 14.2f, 0.9f, 23.4f));
     }
+
+    const auto paving = kit.Flat({0, 7.8f}, 3);
+    DrumFace(kit, {}, 1.85f, "#f9e0ae"_rgb, "#dd8f48"_rgb);
 }
 
 void Entrance(Gym& gym) {
@@ -51,14 +55,14 @@ void Entrance(Gym& gym) {
     gym.NameBoard({-4.9f, 1.3f}, {{}, "Khỏe để xây dựng quê hương", Green});
 
     const Spot guard{-5, 5.2f};
-    Counter(kit, guard, "BẢO VỆ", {{Cream, Surface::Planks}, Wood, Green});
+    Counter(kit, guard, "BẢO VỆ", {{Yellow, Surface::Planks}, White, Green});
     Cat(kit, {guard.x + 0.6f, guard.z, 0, 1.25f}, Orange);
     gym.Reception(guard);
 
     const Spot cart{4.6f, 5.2f};
     FoodCart(kit, cart, "NƯỚC MÍA", Green, Yellow);
-    Parasol(kit, {6.2f, 5.6f}, Orange);
-    TeaTable(kit, {7.8f, 4.4f});
+    Parasol(kit, {9.4f, 5.2f}, Orange);
+    TeaTable(kit, {8.6f, 4.4f});
     gym.Drinks(cart);
 }
 
@@ -79,6 +83,7 @@ void Dancing(Kit& kit) {
 }
 
 void Gardens(Kit& kit) {
+    Wall(kit, {Plot.west, Plot.north - 0.1f, Plot.east, Plot.north + 0.4f}, 0.5f, Stone, White);
     Tree(kit, {-8.2f, 24.3f}, 1.15f, FlameBlossom);
     Tree(kit, {8.4f, 24}, 1.1f, ApricotBlossom);
     Tree(kit, {-11.6f, 19}, 1.05f);
@@ -91,7 +96,8 @@ void Gardens(Kit& kit) {
         FlowerBed(kit, {side * 9.8f, 15.6f}, 1.3f);
         Bush(kit, {side * 2.3f, 0.25f, 3.3f}, 0.5f, PaperFlower);
     }
-    FlowerBed(kit, {-9.6f, 4.8f}, 1.3f);
+    Kumquat(kit, {-7.4f, 5.2f});
+    StandingSign(kit, {-9.4f, 5}, {"TẬP\nMIỄN PHÍ", {}, White, Green});
     Bin(kit, {10.4f, 3.6f});
 }
 
@@ -138,40 +144,41 @@ void RedBridge(Kit& kit, Spot spot) {
     }
 }
 
-void LakeView(Kit& kit) {
-    Wall(kit, {Plot.west, Plot.north - 0.1f, Plot.east, Plot.north + 0.4f}, 0.5f, Stone, White);
+void LakeView(Object& park) {
+    Kit kit(park, {.shadows = false});
     kit.Ground(Lake, {"#55cfd0"_rgb, Surface::Grain}, 1);
     kit.Ground({Lake.west - 4, Lake.north, Lake.east + 4, Lake.north + 6}, Grass, 1);
-    LakeTower(kit, {-1, 38});
-    RedBridge(kit, {3, 38.5f, -15});
-    for (int i = 0; i < 12; ++i)
-        Lotus(kit, {i * 2.1f - 12, kit.Range(29.5f, 34), kit.Range(0, 360)});
+    LakeTower(kit, {-1, 36});
+    RedBridge(kit, {3, 36.5f, -15});
+    for (int i = 0; i < 9; ++i)
+        Lotus(kit, {i * 2.6f - 11, kit.Range(29.5f, 32.5f), kit.Range(0, 360)});
     for (int i = 0; i < 9; ++i) {
-        Tree(kit, {i * 4.6f - 18.5f, Lake.north + 1.5f + i % 2 * 2}, kit.Range(1, 1.4f),
-             i % 4 == 2 ? FlameBlossom : Leaf);
+        DistantTree(kit, {i * 4.6f - 18.5f, Lake.north + 1.5f + i % 2 * 2}, kit.Range(1, 1.4f),
+                    i % 4 == 2 ? FlameBlossom : Leaf);
     }
 }
 
 }  // namespace
 
 void BuildPark() {
-    Gym gym(NewPlace("Cong vien", ParkLot.Origin()), ParkLot.id, Sky, PaintedSteel);
-    gym.Zone({Plot.west, 2, Plot.east, Plot.north}, {0, 8, North}, {-8, 6, 8, 17.5f});
+    Object& root = NewPlace("Cong vien", ParkLot.Origin());
+    Gym gym(root, ParkLot.id, Sky, PaintedSteel);
+    gym.Zone({Plot.west, 2, Plot.east, Plot.north}, {0, 10.4f, North}, {-8, 6, 8, 17.5f});
     gym.Machines(Mat, {
-                          {Run, {-6.6f, 8.6f}},
-                          {Bike, {-3.7f, 9}},
-                          {Bike, {3.7f, 9}},
-                          {Run, {6.9f, 8.6f}},
+                          {Run, {-5.8f, 8.7f}},
+                          {Bike, {-3, 9.1f}},
+                          {Bike, {3, 9.1f}},
+                          {Run, {5.8f, 8.7f}},
                           {Pull, {-6.8f, 14.6f}},
-                          {Squat, {-3.2f, 14.5f}},
+                          {Squat, {-3.1f, 14.5f}},
                           {Bench, {0, 14.4f}},
-                          {Pull, {3.9f, 14.6f}},
+                          {Pull, {3.7f, 14.6f}},
                       });
     Grounds(gym.kit);
     Entrance(gym);
     Dancing(gym.kit);
     Gardens(gym.kit);
-    LakeView(gym.kit);
+    LakeView(root);
 }
 
 }  // namespace Town

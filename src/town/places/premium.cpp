@@ -5,6 +5,7 @@
 #include "town/props/counters.h"
 #include "town/props/furniture.h"
 #include "town/props/gear.h"
+#include "town/props/murals.h"
 #include "town/props/plants.h"
 
 // The club: black and gold machines around a pool, in wood, stone and glass.
@@ -16,17 +17,17 @@ using enum MType;
 using Kind = Interactable::Kind;
 
 constexpr Color Sky = "#d5ecec"_rgb;
-constexpr Color Jade = "#12584f"_rgb;
+constexpr Color Jade = "#14695c"_rgb;
 constexpr Livery BlackAndGold{.frame = Ink, .accent = Gold, .pad = "#b9743f"_rgb, .plates = White};
 constexpr Fittings ClubFittings{{Wood, Surface::Planks}, White, Jade};
-constexpr Paint Marble{"#fbf3e4"_rgb, Surface::Tiles};
-constexpr Paint Teak{"#d99e62"_rgb, Surface::Planks};
-constexpr Paint Mat{"#2f6f66"_rgb, Surface::Grain};
+constexpr Paint Marble{"#fff1da"_rgb, Surface::Tiles};
+constexpr Paint Teak{"#eab678"_rgb, Surface::Planks};
+constexpr Paint Mat{"#3f9484"_rgb, Surface::Grain};
 constexpr Area Hall{-PremiumLot.halfWidth, 2, PremiumLot.halfWidth, PremiumLot.depth};
 constexpr float WallHeight = 7;
 
 /// Swimmers lie at height 0, so the pool is built up from the floor.
-constexpr Area Water = Area::Around(6.4f, 8.6f);
+constexpr Area Water = Area::Around(6.6f, 6.2f);
 constexpr float WaterLevel = 0.42f;
 constexpr float RimWidth = 0.45f;
 /// A swimmer's head is well ahead of their feet, which keep this far from the rim.
@@ -40,7 +41,7 @@ void Ripples(Kit& kit) {
                             kit.Range(within.south, within.north), kit.Range(0.3f, 0.8f), 0.06f),
                    {White.WithAlpha(0.6f), Surface::Glass}, 2);
     }
-    kit.Lathe({2.4f, 0, 3.3f},
+    kit.Lathe({2.5f, 0, 2.3f},
               {{0.45f, -0.05f}, {0.62f, 0.08f}, {0.45f, 0.22f}, {0.28f, 0.08f}, {0.4f, -0.05f}},
               Pink);
 }
@@ -104,11 +105,15 @@ void Sauna(Kit& kit, Spot spot) {
 
 void Floors(Kit& kit) {
     kit.Ground({Hall.west, Hall.south, Hall.east, 7.5f}, Marble);
-    kit.Ground({-5.2f, 7.5f, 5.2f, 21}, Marble);
-    kit.Ground({Hall.west, 21, Hall.east, Hall.north}, Teak);
+    kit.Ground({Hall.west, 7.5f, Hall.east, 12.4f}, Teak);
+    kit.Ground({-4.8f, 12.4f, 4.8f, 24}, {"#d5f0e6"_rgb, Surface::FlowerTiles});
+    kit.Ground({Hall.west, 24, Hall.east, Hall.north}, Marble);
     kit.Ground({-1.3f, 0, 1.3f, 7.2f}, Gold, 1);
     kit.Ground({-1.15f, 0, 1.15f, 7.05f}, {Jade * 1.3f, Surface::Grain}, 2);
-    for (const float side : Sides) kit.Ground(Area::At(side * 9.85f, 14.25f, 9.3f, 13.5f), Teak);
+    for (const float side : Sides) kit.Ground(Area::At(side * 9.65f, 18.2f, 9.7f, 11.6f), Teak);
+
+    const auto inlay = kit.Flat({0, 9.3f}, 2);
+    DrumFace(kit, {}, 1.3f, Gold, Jade);
 }
 
 void Slats(Kit& kit, float middle, float width, float height) {
@@ -127,8 +132,8 @@ void Shell(Gym& gym) {
         PottedPalm(kit, {side * 2.6f, 1.3f}, Gold);
 
         const auto wall = kit.At({side * (Hall.east - 0.4f), Hall.Center().z, side * 90});
-        Wall(kit, Area::At(0, 0.2f, Hall.Depth(), 0.4f), 4.6f, {Cream, Surface::Tiles}, Gold);
-        for (const float x : {-10.5f, -3.5f, 3.5f, 10.5f}) {
+        Wall(kit, Area::At(0, 0.2f, Hall.Depth(), 0.4f), 4.6f, Cream, Gold);
+        for (const float x : {-11.5f, -7.0f, 0.0f, 7.0f, 11.5f}) {
             Slats(kit, x, 2.2f, 4.6f);
             kit.Box({x, 2.4f, -0.12f}, {0.3f, 1.1f, 0.14f}, Glowing(Lamplight));
         }
@@ -154,7 +159,7 @@ void Amenities(Gym& gym) {
     ReceptionDesk(kit, desk, ClubFittings);
     gym.Reception(desk);
 
-    const Spot bar{12.6f, 11, West};
+    const Spot bar{7.4f, 27};
     DrinksBar(kit, bar, "SINH TỐ", ClubFittings);
     gym.Drinks(bar);
 
@@ -163,27 +168,27 @@ void Amenities(Gym& gym) {
     gym.Clothes(rack);
     gym.Mannequin({7, 5.6f});
     gym.Mannequin({8.6f, 5.6f});
-    gym.Mirror({Hall.east - 0.5f, 15.5f, West}, 4, Gold);
+    gym.Mirror({Hall.east - 0.5f, 12, West}, 4, Gold);
 
     Sofa(kit, {-8.4f, 5.4f}, Jade);
     Lockers(kit, {Hall.west + 0.8f, 4.8f, East}, 5, Wood);
-    TowelShelf(kit, {-2.9f, 21.4f});
+    TowelShelf(kit, {-3.4f, 25.2f});
 }
 
 void Poolside(Kit& kit) {
     for (const float side : Sides) {
-        Palm(kit, {side * 4.4f, 20.6f, side < 0 ? North : South}, 0.95f);
-        kit.Drum({side * 4.4f, 0, 20.6f}, 0.6f, 0.6f, White);
-        kit.Block(Area::At(side * 4.4f, 20.6f, 1, 1));
-        Lounger(kit, {side * 1.1f, 21.4f}, Teal);
+        Palm(kit, {side * 4.3f, 22, side < 0 ? North : South}, 0.9f);
+        kit.Drum({side * 4.3f, 0, 22}, 0.55f, 0.6f, White);
+        kit.Block(Area::At(side * 4.3f, 22, 1, 1));
+        Lounger(kit, {side * 2.4f, 22.4f}, Teal);
         Bamboo(kit, {side * 3.3f, 28.4f});
-        PottedPalm(kit, {side * 13.2f, 21.5f});
+        PottedPalm(kit, {side * 13.2f, 23.4f});
     }
-    Parasol(kit, {2.5f, 22}, Teal);
     DumbbellRack(kit, {-6.6f, 28.3f}, BlackAndGold);
-    DumbbellRack(kit, {6.6f, 28.3f}, BlackAndGold);
-    GymBalls(kit, {12.4f, 28});
-    Kettlebells(kit, {-11.8f, 28.3f});
+    DumbbellRack(kit, {Hall.west + 1, 12.4f, East}, BlackAndGold);
+    GymBalls(kit, {-12.4f, 28});
+    Kettlebells(kit, {-9.7f, 28.3f});
+    Sofa(kit, {11.8f, 27.6f}, Jade);
     PottedPalm(kit, {12.8f, 3.4f}, Gold);
 }
 
@@ -191,29 +196,29 @@ void Poolside(Kit& kit) {
 
 void BuildPremium() {
     Gym gym(NewPlace("Gym cao cap", PremiumLot.Origin()), PremiumLot.id, Sky, BlackAndGold);
-    gym.Zone(Hall, {0, 7.4f, North}, {-12, 4, 12, 25});
+    gym.Zone(Hall, {0, 11.2f, North}, {-12, 4, 12, 25});
     gym.Machines(Mat, {
-                          {Run, {-7.4f, 9, East}},
-                          {Run, {-7.4f, 11.5f, East}},
-                          {Run, {-7.4f, 14, East}},
-                          {Run, {-7.4f, 16.5f, East}, 1},
-                          {Bike, {-7, 19, East}},
-                          {Bike, {-12.2f, 9}},
-                          {Bike, {-12.2f, 13.4f}},
-                          {Bike, {-12.2f, 17.8f}, 2},
-                          {Bench, {7.4f, 9.4f, West}},
-                          {Bench, {7.4f, 12.7f, West}},
-                          {Bench, {7.4f, 16, West}},
-                          {Bench, {7.4f, 19.3f, West}, 3},
-                          {Pull, {-11.8f, 25}},
-                          {Squat, {-8.2f, 24.9f}},
-                          {Squat, {-5, 24.9f}},
-                          {Squat, {6, 24.9f}},
-                          {Pull, {9.8f, 25}},
+                          {Run, {-10.4f, 9.2f}, 1},
+                          {Run, {-7.8f, 9.2f}},
+                          {Run, {-5.2f, 9.2f}},
+                          {Run, {-2.6f, 9.2f}},
+                          {Bike, {2.5f, 9.6f}},
+                          {Bike, {4.8f, 9.6f}},
+                          {Bike, {7.1f, 9.6f}},
+                          {Bike, {9.4f, 9.6f}, 2},
+                          {Bench, {-6.6f, 15.6f}},
+                          {Bench, {-10.6f, 15.6f}},
+                          {Bench, {6.2f, 15.6f}},
+                          {Bench, {10, 15.6f}, 3},
+                          {Squat, {-6.6f, 20.4f}},
+                          {Pull, {-10.4f, 20.4f}},
+                          {Squat, {6.6f, 20.4f}},
+                          {Pull, {10.4f, 20.4f}},
+                          {Squat, {-7, 25.4f}},
                       });
     Floors(gym.kit);
     Shell(gym);
-    Pool(gym.kit, {0, 14.4f});
+    Pool(gym.kit, {0, 17});
     Sauna(gym.kit, {0, 27.4f});
     Amenities(gym);
     Poolside(gym.kit);

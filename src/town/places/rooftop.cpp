@@ -5,6 +5,7 @@
 #include "town/props/counters.h"
 #include "town/props/furniture.h"
 #include "town/props/gear.h"
+#include "town/props/houses.h"
 #include "town/props/plants.h"
 
 // The top of the Sky Tower: a deck under strings of lights, with the city far below.
@@ -18,9 +19,9 @@ constexpr Color Plum = "#4b2f7a"_rgb;
 constexpr Color Neon = "#ff5fb0"_rgb;
 constexpr Livery WhiteAndRose{.frame = White, .accent = "#ff5d8f"_rgb, .pad = Plum, .plates = Gold};
 constexpr Fittings BarFittings{White, Gold, Plum};
-constexpr Paint Boards{"#e0a878"_rgb, Surface::Planks};
-constexpr Paint Turf{"#6cc46a"_rgb, Surface::Lawn};
-constexpr Paint Mat{"#5b4a8c"_rgb, Surface::Grain};
+constexpr Paint Boards{"#f2c28e"_rgb, Surface::Planks};
+constexpr Paint Turf{"#7fd66f"_rgb, Surface::Lawn};
+constexpr Paint Mat{"#7561b3"_rgb, Surface::Grain};
 constexpr Area Deck{-11.5f, -9, 11.5f, 9};
 constexpr float MastHeight = 5;
 
@@ -45,9 +46,9 @@ void Roof(Kit& kit) {
         }
     }
 
-    const auto flat = kit.Turned({0, 0.012f, -6.2f}, {90, 0, 0});
-    kit.Dot({}, 1.75f, Gold);
-    Emblem(kit, {0, 0, -0.006f}, 1.6f, Plum, Gold);
+    const auto flat = kit.Flat({0, -0.9f}, 2);
+    kit.Dot({}, 1.2f, Gold);
+    Emblem(kit, {0, 0, -0.004f}, 1.1f, Plum, Gold);
 }
 
 /// The head of the elevator's shaft, with the mirror on its front wall.
@@ -60,6 +61,8 @@ void Penthouse(Gym& gym) {
     Tappable(kit, doors, Interactable::Kind::Elevator, {3, 3.4f, 0.6f}, 1.4f).target = "street";
     gym.Mirror({-5.5f, Walls.south - 0.1f}, 3, Gold);
     kit.Text({-5.5f, 3.75f, Walls.south - 0.03f}, {3.2f, 0.8f}, "TẦNG 40", Gold);
+    WaterTank(kit, {-8, 4.5f, 8});
+    for (const float x : {-5.8f, -4.7f}) AirConditioner(kit, {x, 4.54f, 8});
     kit.Lathe({-10.5f, 4.5f, 8}, {{0.14f, 0}, {0.04f, 3.4f}}, White);
     kit.Ball({-10.5f, 8, 8}, 0.18f, Glowing(Red));
 }

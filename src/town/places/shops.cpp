@@ -75,7 +75,7 @@ void Stock(Kit& kit, const Boutique& shop, Street& street) {
 
 void BuildShops(Street& street) {
     for (const Boutique& shop : Boutiques) {
-        Kit kit(NewPlace("Tiem quan ao", shop.lot.Origin()));
+        Kit kit(NewPlace("Tiem quan ao", shop.lot.Origin()), {.sun = StreetSun});
         Showroom(kit, shop);
         Stock(kit, shop, street);
         street.shopNames.push_back(shop.lot.id);

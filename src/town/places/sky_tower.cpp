@@ -28,8 +28,9 @@ void Tower(Kit& kit) {
     for (const float side : Sides) {
         for (int i = 0; i < 3; ++i) {
             const float x = side * (3.7f + i * 2.4f);
-            kit.Panel({x, 2.2f, -0.03f}, {1.9f, 3.8f},
-                      Glowing(Lerp(Lamplight, Gold, 0.3f) * 0.88f));
+            kit.Panel({x, 2.2f, -0.03f}, {1.9f, 3.8f}, Glowing(Lamplight * 0.85f));
+            for (const float y : {1.3f, 3.2f}) kit.Panel({x, y, -0.05f}, {1.9f, 0.07f}, Gold);
+            kit.Panel({x, 2.2f, -0.05f}, {0.07f, 3.8f}, Gold);
             kit.Box({x - side * 1.2f, 0, -0.15f}, {0.35f, 4.4f, 0.3f}, White);
         }
         Emblem(kit, {side * 5.6f, 6.1f, -0.05f}, 0.8f, Gold, Midnight);
@@ -63,7 +64,7 @@ void Forecourt(Kit& kit) {
 }  // namespace
 
 void BuildSkyTower(Street& street) {
-    Kit kit(NewPlace("Sky Tower", TowerLot.Origin()));
+    Kit kit(NewPlace("Sky Tower", TowerLot.Origin()), {.sun = StreetSun});
     Tower(kit);
     Forecourt(kit);
 

@@ -1,7 +1,9 @@
+#include "platform/core/lists.h"
 #include "town/places/places.h"
 #include "town/plan.h"
 #include "town/props/furniture.h"
 #include "town/props/houses.h"
+#include "town/props/murals.h"
 #include "town/props/plants.h"
 #include "town/props/stalls.h"
 #include "town/props/vehicles.h"
@@ -19,7 +21,7 @@ constexpr float RoadMiddle = (NorthKerb + SouthKerb) / 2;
 /// How far the sidewalk reaches into the lot of a gym.
 constexpr float Forecourt = 2;
 
-constexpr Paint Asphalt{"#747c94"_rgb, Surface::Grain};
+constexpr Paint Asphalt{"#7a829e"_rgb, Surface::Grain};
 constexpr Paint Pavers{"#f0c9a4"_rgb, Surface::Tiles};
 constexpr Paint RiverWalk{"#f3e3c3"_rgb, Surface::Bricks};
 constexpr Color RoadPaint = "#eef0f4"_rgb;
@@ -27,27 +29,62 @@ constexpr Color RoadPaint = "#eef0f4"_rgb;
 constexpr Lot GymLots[] = {ParkLot, AlleyLot, DistrictLot, PremiumLot};
 
 void Roadway(Kit& kit) {
-    const Area road{StreetWest, SouthKerb, StreetEast, NorthKerb};
-    kit.Ground(road, Asphalt);
-    kit.Ground({road.west, NorthKerb, road.east, BuildingLine}, Pavers);
-    kit.Ground({road.west, RiverBank, road.east, SouthKerb}, RiverWalk);
-    kit.Ground({road.west, -44.25f, road.east, -43.75f}, {"#ffd970"_rgb, Surface::Tiles}, 1);
+    constexpr float HalfCarriageway = 2.8f;
+    constexpr Paint CycleLane{"#5fae94"_rgb, Surface::Grain};
+    const auto strip = [&](float south, float north, Paint paint, int coat = 0) {
+        kit.Ground({StreetWest, south, StreetEast, north}, paint, coat);
+    };
+    strip(NorthKerb, BuildingLine, Pavers);
+    strip(-44.25f, -43.75f, {"#ffd970"_rgb, Surface::Tiles}, 1);
+    strip(RoadMiddle + HalfCarriageway, NorthKerb, CycleLane);
+    strip(RoadMiddle - HalfCarriageway, RoadMiddle + HalfCarriageway, Asphalt);
+    strip(SouthKerb, RoadMiddle - HalfCarriageway, CycleLane);
+    strip(RiverBank, SouthKerb, RiverWalk);
     for (const float side : Sides) {
-        kit.Ground(Area::At(road.Center().x, RoadMiddle + side * 2.75f, road.Width(), 0.1f),
-                   {RoadPaint, Surface::Grain}, 1);
+        const float z = RoadMiddle + side * HalfCarriageway;
+        strip(z - 0.06f, z + 0.06f, {RoadPaint, Surface::Grain}, 1);
+    }
+}
+
+/// On the road, pointing the way of the lane on that side of its middle.
+void Arrow(Kit& kit, float x, float side) {
+    const auto lane = kit.At({x, RoadMiddle + side * 1.6f, side > 0 ? South : North});
+    const auto flat = kit.Flat({}, 1);
+    kit.Panel({-0.4f, 0, 0}, {1.6f, 0.22f}, RoadPaint);
+    kit.Face({{0.4f, -0.4f, 0}, {0.4f, 0.4f, 0}, {1.4f, 0, 0}}, RoadPaint);
+}
+
+bool AtCrossing(float x) {
+    return FindIn(Lots, [&](const Lot& lot) { return std::abs(lot.x - x) < 3.4f; }) != nullptr;
+}
+
+/// Low enough to see the player over.
+void KerbFurniture(Kit& kit, float x, int turn) {
+    const Spot spot{x, NorthKerb + 0.5f};
+    if (turn % 4 == 1) {
+        Hydrant(kit, spot);
+    } else {
+        Planter(kit, Area::At(spot.x, spot.z, 1.4f, 0.6f), White,
+                turn % 2 ? ApricotBlossom : PaperFlower);
     }
 }
 
 void Markings(Kit& kit) {
     for (int i = 0; StreetWest + i * 2 < StreetEast; ++i) {
         const float x = StreetWest + i * 2 + 1;
+        for (const float z : {NorthKerb, SouthKerb}) {
+            const auto kerb = kit.At({.y = 0.05f});
+            kit.Ground(Area::At(x, z, 2, 0.32f), i % 2 ? White : Red);
+        }
+        if (AtCrossing(x)) continue;
+
         if (i % 2) kit.Ground(Area::At(x, RoadMiddle, 2, 0.2f), Yellow, 1);
-        if (i % 11 == 3) {
+        if (i % 4 == 0) KerbFurniture(kit, x, i / 4);
+        if (i % 8 == 1) Arrow(kit, x, i % 16 == 1 ? 1 : -1);
+        if (i % 8 == 5) {
             kit.Patch({x, -48.2f}, 0.55f, Steel * 0.8f, 1);
             kit.Patch({x, -48.2f}, 0.45f, Asphalt.color * 0.7f, 2);
         }
-        for (const float z : {NorthKerb, SouthKerb})
-            kit.Box({x, 0, z}, {2, 0.07f, 0.3f}, i % 2 ? White : Red);
     }
     for (const Lot& lot : Lots) {
         for (int stripe = 0; stripe < 7; ++stripe) {
@@ -71,14 +108,14 @@ Vec3 PowerPole(Kit& kit, float x) {
     return foot + Vec3::Up * 7.7f;
 }
 
-/// Poles and trees take turns on the party walls, every second house.
+/// Poles and lamps take turns on the party walls, every second house.
 void Kerbside(Kit& kit, float west, float east) {
-    const int bays = std::max(RoundToInt((east - west) / 9.4f), 1);
-    Vec3 last = PowerPole(kit, west + 0.2f);
-    for (int bay = 1; bay <= bays; ++bay) {
-        const float x = Lerp(west + 0.2f, east - 0.2f, static_cast<float>(bay) / bays);
-        if (bay % 2 && bay < bays) {
-            Tree(kit, {x, BuildingLine - 1.8f, 0, 0}, 0.8f, kit.Roll(2) ? Leaf : FlameBlossom);
+    const int houses = HousesIn(east - west);
+    Vec3 last = PowerPole(kit, west);
+    for (int wall = 2; wall < houses + 2; wall += 2) {
+        const float x = Lerp(west, east, static_cast<float>(wall) / houses);
+        if (wall % 4 == 2 && wall < houses) {
+            LampPost(kit, {x, BuildingLine - 1.9f, West});
             continue;
         }
         const Vec3 next = PowerPole(kit, x);
@@ -105,9 +142,12 @@ void Promenade(Kit& kit) {
     for (int i = 0; StreetWest + i * Bay < StreetEast; ++i) {
         const auto bay = kit.At({StreetWest + (i + 0.5f) * Bay, RiverBank});
         kit.Box({Bay / 2, 0, 0}, {0.36f, 1.2f, 0.36f}, White);
-        kit.Lathe({Bay / 2, 1.2f, 0}, {{0.1f, 0}, {0.2f, 0.16f}, {0, 0.45f}}, Glowing(Lamplight),
-                  5);
-        for (const float y : {0.4f, 0.85f}) kit.Box({0, y, 0}, {Bay, 0.12f, 0.12f}, Teal);
+        kit.Lathe({Bay / 2, 1.2f, 0}, {{0.12f, 0}, {0.24f, 0.16f}, {0, 0.45f}}, Glowing(Lamplight),
+                  4);
+
+        if (i % 5 == 2) {
+            for (const float y : {0.4f, 0.85f}) kit.Box({0, y, 0}, {Bay * 5, 0.12f, 0.12f}, Teal);
+        }
         switch (i % 6) {
             case 0: ParkBench(kit, {0, 1, North}); break;
             case 1:
@@ -123,7 +163,7 @@ void Promenade(Kit& kit) {
 
 /// An old city gate across each end, into whose shadow the traffic vanishes.
 void CityGate(Kit& kit, float x, float yaw) {
-    constexpr Paint Masonry{"#e8b877"_rgb, Surface::Bricks};
+    constexpr Paint Masonry{"#ffd28c"_rgb, Surface::Bricks};
     constexpr Color Shade = "#3a3044"_rgb;
     const auto here = kit.At({x, RoadMiddle, yaw});
     Wall(kit, {-10, 0, 10, 8}, 7, Masonry, Cream);
@@ -133,7 +173,14 @@ void CityGate(Kit& kit, float x, float yaw) {
     kit.Box({0, 7, 3}, {8, 2.6f, 4}, Red);
     TiledRoof(kit, {-5.4f, 0, 5.4f, 6}, 9.6f, 2, Red);
     Signboard(kit, {0, 8.3f, 1}, {6, 1.4f}, {"PHỐ IRONVALE", {}, Ink, Gold});
-    for (const float side : Sides) Lantern(kit, {side * 6.5f, 5, -0.4f}, Red);
+    for (const float side : Sides) {
+        kit.Box({side * 5.3f, 0, -0.15f}, {0.9f, 7.6f, 0.5f}, Cream);
+        kit.Panel({side * 5.3f, 3.6f, -0.42f}, {0.6f, 4.6f}, Red);
+        kit.Pipe({{side * 8, 7, 0.3f}, {side * 8, 10, 0.3f}}, 0.05f, White);
+        Flag(kit, {side * 8, 10, 0.3f}, 1.8f);
+        DrumFace(kit, {side * 7.8f, 4, -0.03f}, 1.3f, Red, Yellow);
+    }
+    Garland(kit, {-5.3f, 7, -0.5f}, {5.3f, 7, -0.5f}, Trim::Lanterns, 0.3f);
 }
 
 void Floors(Kit& kit) {
@@ -178,7 +225,7 @@ void BuildStreet(Street& street) {
     Roadway(ground);
     Floors(ground);
 
-    Kit kit(*street.object, {.stretchLength = StretchLength});
+    Kit kit(*street.object, {.stretchLength = StretchLength, .sun = StreetSun});
     Markings(kit);
     Houses(kit);
     Promenade(kit);

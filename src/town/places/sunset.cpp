@@ -16,8 +16,8 @@ constexpr float BlockSize = 8.5f;
 constexpr struct {
     float y;
     Color color;
-} SkyBands[] = {{CityLevel, "#f79a92"_rgb}, {-10, "#ffc27a"_rgb}, {-1, "#ffa860"_rgb},
-                {8, "#ff7f8a"_rgb},         {18, "#c261c4"_rgb},  {34, "#6a4cc0"_rgb},
+} SkyBands[] = {{CityLevel, "#f79a92"_rgb}, {-8, "#ffc27a"_rgb}, {-1, "#ffa860"_rgb},
+                {8, "#ff7f8a"_rgb},         {18, "#c261c4"_rgb}, {34, "#6a4cc0"_rgb},
                 {90, "#3b3598"_rgb}};
 
 void Dome(Object& parent) {
@@ -38,8 +38,8 @@ void Dome(Object& parent) {
 
 void SunAndClouds(Kit& kit) {
     constexpr float Distance = SkyRadius - 3;
-    kit.Dot({7, 3, Distance}, 9.5f, Glowing("#ffb066"_rgb));
-    kit.Dot({7, 3, Distance - 1}, 7, Glowing("#fff0b0"_rgb));
+    kit.Dot({6, 2, Distance}, 9.5f, Glowing("#ffb066"_rgb));
+    kit.Dot({6, 2, Distance - 1}, 7, Glowing("#fff0b0"_rgb));
     for (int i = 0; i < 16; ++i) {
         const auto bearing = kit.At({.yaw = i * 22.5f - 7});
         const Vec3 middle{0, kit.Range(7, 20), Distance - 4};
@@ -73,8 +73,8 @@ void City(Kit& kit) {
         if (distance < 20 || distance > SkyRadius - 10 || std::abs(foot.z - RiverAt(foot.x)) < 9)
             continue;
 
-        const bool tall = distance > 45 && kit.Roll(4) == 0;
-        const Vec3 size{kit.Range(4, 6.4f), tall ? kit.Range(15, 25) : kit.Range(3, 11),
+        const bool tall = distance > 40 && kit.Roll(3) == 0;
+        const Vec3 size{kit.Range(4, 6.4f), tall ? kit.Range(11, 20) : kit.Range(3, 9),
                         kit.Range(4, 6.4f)};
         Highrise(kit, foot, size, kit.Pick(Facades), 1.9f);
     }
@@ -84,12 +84,12 @@ void City(Kit& kit) {
 void Landmarks(Kit& kit) {
     for (int i = 0; i < 5; ++i) {
         const Vec3 foot = Vec3{-11, 0, 78} + Quat::Yaw(i * 90.0f) * Vec3{0, 0, i ? 1.8f : 0};
-        Highrise(kit, foot, {2.4f, 38 - i * 4.0f, 2.4f}, "#6f6cc0"_rgb, 2.2f);
+        Highrise(kit, foot, {2.4f, 31 - i * 3.5f, 2.4f}, "#6f6cc0"_rgb, 2.2f);
     }
-    kit.Lathe({-11, 39, 78}, {{0.3f, 0}, {0, 6}}, Glowing(White));
-    kit.Lathe({19, 0, 74}, {{2.6f, 0}, {3.3f, 12}, {2.8f, 25}, {1.3f, 34}, {0, 37}}, "#6f86d0"_rgb,
+    kit.Lathe({-11, 32, 78}, {{0.3f, 0}, {0, 6}}, Glowing(White));
+    kit.Lathe({19, 0, 74}, {{2.6f, 0}, {3.1f, 10}, {2.6f, 20}, {1.3f, 27}, {0, 29}}, "#6f86d0"_rgb,
               10);
-    kit.Lathe({15.8f, 27, 73}, {{0, -0.8f}, {2.8f, 0}, {0, 0.1f}}, White, 12);
+    kit.Lathe({16, 21, 73}, {{0, -0.8f}, {2.8f, 0}, {0, 0.1f}}, White, 12);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace Town {
 /// The colour of the air at the horizon.
 inline constexpr Color SunsetHaze = "#ffb493"_rgb;
 /// The city under the rooftop is a small model, not far down.
-inline constexpr float CityLevel = -26;
+inline constexpr float CityLevel = -19;
 /// The sky is a dome of this radius, which also hides whoever stands in the street.
 inline constexpr float SkyRadius = 100;
 

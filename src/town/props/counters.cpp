@@ -72,7 +72,7 @@ void ElevatorDoors(Kit& kit, Spot spot, std::string_view legend) {
     kit.Box({0, 0, -0.1f}, {2.9f, 3.4f, 0.2f}, Gold);
     kit.Panel({0, 1.55f, -0.21f}, {2.4f, 3.1f}, Ink);
     for (const float side : Sides) {
-        kit.Panel({side * 0.59f, 1.53f, -0.23f}, {1.13f, 3.02f}, Glossy("#dfe7f0"_rgb));
+        kit.Panel({side * 0.59f, 1.53f, -0.23f}, {1.13f, 3.02f}, Glossy(White));
         kit.Dot({1.75f, 1.5f + side * 0.13f, -0.1f}, 0.08f, Glowing(Orange));
     }
     kit.Box({1.75f, 1.2f, -0.04f}, {0.3f, 0.6f, 0.08f}, Ink);

@@ -12,15 +12,20 @@ constexpr float LowWall = 2.2f;
 void Hang(Kit& kit, Trim trim, int index) {
     switch (trim) {
         case Trim::Bare: break;
-        case Trim::Bulbs: kit.Ball({0, -0.12f, 0}, 0.11f, Glowing(Lamplight)); break;
+        case Trim::Bulbs:
+            kit.Lathe({}, {{0, -0.28f}, {0.12f, -0.16f}, {0, 0}}, Glowing(Lamplight), 5);
+            break;
         case Trim::Lanterns: Lantern(kit, {}, LanternColors[index % 4]); break;
         case Trim::Pennants:
             kit.Sheet({{0, 0, -0.26f}, {0, 0, 0.26f}, {0, -0.55f, 0}}, Bright(index));
             break;
         case Trim::Laundry:
             const Color cloth = Lerp(kit.Pick(Brights), White, 0.25f);
-            kit.Box({0, -0.75f, 0}, {0.03f, 0.75f, 0.46f}, cloth);
-            kit.Box({0, -0.27f, 0}, {0.04f, 0.27f, index % 2 ? 0.8f : 0.48f}, cloth);
+            for (const Vec2 half : {Vec2{0.23f, -0.75f}, Vec2{index % 2 ? 0.4f : 0.24f, -0.27f}}) {
+                kit.Sheet(
+                    {{0, 0, -half.x}, {0, 0, half.x}, {0, half.y, half.x}, {0, half.y, -half.x}},
+                    cloth);
+            }
             break;
     }
 }
@@ -85,7 +90,7 @@ void Flag(Kit& kit, Vec3 top, float width) {
 
 void Lantern(Kit& kit, Vec3 hook, Color color) {
     const Vec3 foot = hook + Vec3::Down * 0.66f;
-    kit.Lathe(foot, {{0.07f, 0}, {0.23f, 0.2f}, {0.25f, 0.4f}, {0.09f, 0.56f}}, Glowing(color), 7);
+    kit.Lathe(foot, {{0.07f, 0}, {0.23f, 0.2f}, {0.25f, 0.4f}, {0.09f, 0.56f}}, Glowing(color), 6);
     kit.Lathe(foot, {{0.12f, 0.54f}, {0, 0.68f}}, DarkWood, 5);
     kit.Lathe(foot, {{0.05f, -0.22f}, {0.02f, 0.02f}}, Gold, 3);
 }
@@ -197,6 +202,13 @@ void Bin(Kit& kit, Spot spot) {
     kit.Lathe({}, {{0.3f, 0}, {0.38f, 0.95f}}, Green, 8);
     kit.Lathe({}, {{0.42f, 0.92f}, {0.4f, 1.05f}, {0, 1.16f}}, Yellow, 8);
     kit.Block(Area::Around(0.5f, 0.5f));
+}
+
+void Hydrant(Kit& kit, Spot spot) {
+    const auto here = kit.At(spot);
+    kit.Lathe({}, {{0.2f, 0}, {0.18f, 0.7f}, {0.12f, 0.86f}, {0, 0.92f}}, Red);
+    kit.Wheel({0, 0.55f, 0}, 0.09f, 0.58f, Yellow);
+    kit.Block(Area::Around(0.4f, 0.4f));
 }
 
 void Cat(Kit& kit, Spot spot, Color fur) {

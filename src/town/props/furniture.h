@@ -39,6 +39,7 @@ void ParkBench(Kit& kit, Spot spot, Color slats = Wood);
 void Lounger(Kit& kit, Spot spot, Color cushion);
 void Sofa(Kit& kit, Spot spot, Color cushion);
 void Bin(Kit& kit, Spot spot);
+void Hydrant(Kit& kit, Spot spot);
 /// Curled up asleep.
 void Cat(Kit& kit, Spot spot, Color fur);
 

@@ -1,5 +1,7 @@
 #include "town/props/gear.h"
 
+#include "town/props/murals.h"
+
 namespace Town {
 namespace {
 
@@ -10,12 +12,6 @@ void Dumbbell(Kit& kit, Vec3 center, float radius, Color color) {
     for (const float end : Sides) {
         kit.Rod(center + half * (end * 0.6f), center + half * (end * 1.3f), radius, color);
     }
-}
-
-/// A straight stroke of a flat picture.
-void Stroke(Kit& kit, Vec3 from, Vec3 to, float width, Paint paint) {
-    const Vec3 left = Cross(Vec3::Forward, to - from).Normalized() * (width / 2);
-    kit.Face({from - left, from + left, to + left, to - left}, paint);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "town/props/houses.h"
 
 #include "town/props/furniture.h"
+#include "town/props/murals.h"
 #include "town/props/plants.h"
 #include "town/props/shopfronts.h"
 
@@ -17,18 +18,22 @@ constexpr Color Plasters[] = {"#ffcb4f"_rgb, "#8fdcc8"_rgb, "#ffab9a"_rgb, "#fff
                               "#bfe39a"_rgb, "#ffc2d6"_rgb};
 constexpr Color Joinery[] = {"#1f8a70"_rgb, "#2a6fb8"_rgb, DarkWood, "#b8402f"_rgb};
 
+Color Plaster(int turn) {
+    return Plasters[turn % std::size(Plasters)];
+}
+
 Paint WindowGlass(Kit& kit) {
     return kit.Range(0, 1) < LitWindows ? Glowing(Lamplight * 0.9f) : Paint{"#5d9fc9"_rgb};
 }
 
 /// Rows of plain windows on a wall that stands on the origin.
-void WindowGrid(Kit& kit, float width, float bottom, float top, float spacing) {
-    const int columns = std::max(FloorToInt(width / spacing), 1);
-    for (float y = bottom + 1.7f; y < top - 0.8f; y += FloorHeight) {
+void WindowGrid(Kit& kit, float width, float height, Color shutters) {
+    const int columns = std::max(FloorToInt(width / 2.4f), 1);
+    for (float y = 1.9f; y < height - 0.8f; y += FloorHeight) {
         for (int column = 0; column < columns; ++column) {
             const float x = width * ((column + 0.5f) / columns - 0.5f);
-            kit.Panel({x, y, -0.03f}, {1.25f, 1.55f}, White);
-            kit.Panel({x, y, -0.06f}, {1, 1.3f}, WindowGlass(kit));
+            kit.Panel({x, y, -0.03f}, {1.7f, 1.45f}, shutters);
+            kit.Panel({x, y, -0.06f}, {0.85f, 1.45f}, WindowGlass(kit));
         }
     }
 }
@@ -46,10 +51,10 @@ void AroundWalls(Kit& kit, Vec3 foot, Vec3 size, auto dress) {
 void Railing(Kit& kit, float width, Color color) {
     const float z = -BalconyDepth + 0.05f;
     kit.Box({0, 1, z}, {width, 0.09f, 0.1f}, color);
-    const int bars = RoundToInt(width / 0.3f);
+    const int bars = RoundToInt(width / 0.36f);
     for (int bar = 0; bar <= bars; ++bar) {
         kit.Panel({(width - 0.08f) * (static_cast<float>(bar) / bars - 0.5f), 0.55f, z},
-                  {0.07f, 0.9f}, color);
+                  {0.09f, 0.9f}, color);
     }
     for (const float side : Sides) {
         kit.Box({side * width / 2, 0, z / 2}, {0.1f, 1.09f, BalconyDepth}, color);
@@ -63,7 +68,7 @@ void BalconyClutter(Kit& kit, float width) {
         case 0:
             Bush(kit, corner, 0.62f, PaperFlower);
             Bush(kit, corner + Vec3{-side * 0.2f, -0.7f, -0.1f}, 0.42f, PaperFlower);
-            kit.Blob(corner + Vec3{-side * 0.75f, 0, 0}, {0.55f, 0.36f, 0.36f}, PaperFlower);
+            kit.Clump(corner + Vec3{-side * 0.75f, 0, 0}, {0.55f, 0.36f, 0.36f}, PaperFlower);
             break;
         case 1:
             Garland(kit, {-width / 2, 2.4f, -0.7f}, {width / 2, 2.4f, -0.7f}, Trim::Laundry, 0.15f);
@@ -107,26 +112,50 @@ void Roof(Kit& kit, Area area, float height, Color wall) {
     WaterTank(kit, {0, height + 0.25f, area.south + 2.4f});
 }
 
-/// Windows in the side wall at the end of a row.
+/// A plain house for the middle distance.
+void Tenement(Kit& kit, Vec3 foot, Vec3 size, Color wall) {
+    const auto here = kit.Turned(foot, {});
+    const Area area = Area::Around(size.x, size.z);
+    kit.Box({}, size, wall);
+    if (kit.Roll(3) > 0) {
+        TiledRoof(kit, area.Grown(0.3f), size.y, 1.7f, wall);
+    } else {
+        kit.Box(area.Grown(0.15f), size.y, 0.35f, White);
+        kit.Box({0, size.y, 1}, {2, 1.7f, 2.4f}, wall);
+    }
+
+    const auto front = kit.At({0, area.south});
+    WindowGrid(kit, size.x, size.y, kit.Pick(Joinery));
+    for (float y = FloorHeight; y < size.y - 1; y += FloorHeight) {
+        kit.Panel({0, y + 0.2f, -0.03f}, {size.x, 0.2f}, White);
+    }
+}
+
+/// The side wall at the end of a row: a mural, and windows above it.
 void Gable(Kit& kit, float x, float yaw, float height) {
     const auto wall = kit.At({x, HouseDepth / 2, yaw});
-    for (float y = 2.6f; y < height - 1; y += FloorHeight) {
+    for (float y = 5.9f; y < height - 1; y += FloorHeight) {
         for (const float side : Sides)
             ShutteredWindow(kit, {side * 2, y, 0}, {1, 1.4f}, Joinery[0]);
     }
-    AirConditioner(kit, {0, 4, 0});
+    AirConditioner(kit, {0, 5.2f, 0});
+    Mural(kit, {0, 2.3f, 0});
 }
 
 }  // namespace
 
+int HousesIn(float length) {
+    return std::max(RoundToInt(length / HouseWidth), 1);
+}
+
 int HouseRow(Kit& kit, Spot spot, float length, GroundFloor use, int firstTrade) {
     const auto here = kit.At(spot);
-    const int houses = std::max(RoundToInt(length / HouseWidth), 1);
+    const int houses = HousesIn(length);
     const Vec3 ground{length / houses, GroundFloorHeight, HouseDepth};
     const int firstPlaster = kit.Roll(10);
     for (int i = 0; i < houses; ++i) {
         const auto lot = kit.At({ground.x * (i + 0.5f)});
-        const Color wall = Plasters[(firstPlaster + i) % std::size(Plasters)];
+        const Color wall = Plaster(firstPlaster + i);
         const int floors = 1 + (i + kit.Roll(2)) % 3;
         if (use == GroundFloor::Shop) {
             Shopfront(kit, ground, wall, firstTrade + i);
@@ -156,34 +185,19 @@ void UpperFloors(Kit& kit, Vec3 size, int floors, Color wall) {
     Roof(kit, area, height, wall);
 
     const auto back = kit.At({0, size.z, North});
-    WindowGrid(kit, size.x, size.y - FloorHeight, height, 3);
-}
-
-void Tenement(Kit& kit, Vec3 foot, Vec3 size) {
-    const Color wall = kit.Pick(Plasters);
-    kit.Box(foot, size, wall);
-    AroundWalls(kit, foot, size, [&](float width) {
-        WindowGrid(kit, width, 0.2f, size.y, width > size.x ? 6 : 2.2f);
-    });
-
-    const auto here = kit.Turned(foot, {});
-    const Area area = Area::Around(size.x, size.z);
-    if (kit.Roll(3) > 0) {
-        TiledRoof(kit, area.Grown(0.2f), size.y, 1.7f, wall);
-    } else {
-        kit.Box(area.Grown(0.15f), size.y, 0.35f, White);
-        kit.Box({0, size.y, 1}, {2, 1.7f, 2.4f}, wall);
-    }
+    WindowGrid(kit, size.x, height, joinery);
 }
 
 void TenementRow(Kit& kit, Spot spot, float length, int mostFloors) {
     constexpr float Depth = 7;
+    const int firstPlaster = kit.Roll(10);
     const auto here = kit.At(spot);
     const int houses = std::max(RoundToInt(length / 5.6f), 1);
     const float width = length / houses;
     for (int i = 0; i < houses; ++i) {
         const float height = (2 + kit.Roll(mostFloors - 1)) * FloorHeight + kit.Range(0.2f, 0.9f);
-        Tenement(kit, {width * (i + 0.5f), 0, Depth / 2 + i % 2 * 0.5f}, {width, height, Depth});
+        Tenement(kit, {width * (i + 0.5f), 0, Depth / 2 + i % 2 * 0.5f}, {width, height, Depth},
+                 Plaster(firstPlaster + i));
     }
     kit.Barrier({0, 0, length, Depth}, 2 * FloorHeight);
 }
@@ -206,7 +220,7 @@ void TiledRoof(Kit& kit, Area area, float eaves, float rise, Color gable, Color 
         kit.Face({{-x, 0, -z}, {-x, rise, 0}, {x, rise, 0}, {x, 0, -z}}, {tiles, Surface::Bricks});
         kit.Face({{x, 0, -z}, {x, rise, 0}, {x, 0, z}}, gable);
     }
-    kit.Box(area, eaves - 0.15f, 0.15f, tiles * 0.75f);
+    kit.Box(area, eaves - 0.15f, 0.15f, White);
     kit.Box(area.Center(eaves + rise - 0.08f), {area.Width(), 0.2f, 0.3f}, Cream);
 }
 
@@ -216,7 +230,7 @@ void ShutteredWindow(Kit& kit, Vec3 center, Vec2 size, Color shutters) {
     kit.Panel({0, 0, -0.04f}, size, WindowGlass(kit));
     kit.Panel({0, 0, -0.06f}, {0.06f, size.y}, White);
     kit.Panel({0, size.y * 0.2f, -0.06f}, {size.x, 0.06f}, White);
-    kit.Box({0, size.y / 2 + 0.08f, -0.1f}, {size.x + 0.5f, 0.12f, 0.2f}, White);
+    kit.Panel({0, size.y / 2 + 0.15f, -0.02f}, {size.x + 0.9f, 0.14f}, White);
     for (const float side : Sides) {
         kit.Panel({side * (size.x / 2 + 0.25f), 0, -0.08f}, {0.42f, size.y},
                   {shutters, Surface::Planks});

@@ -10,6 +10,9 @@ inline constexpr Color RoofTile = "#d95f3b"_rgb;
 
 enum class GroundFloor { Shop, Home };
 
+/// How many houses a row of that length has.
+int HousesIn(float length);
+
 /// Narrow tube houses wall to wall, running that far along +x from the spot, with their fronts on
 /// its z. Each has its own colour, height and clutter; shops spill 2 m onto the sidewalk.
 /// `firstTrade` is the turn of the first shop among the town's trades; the next turn is returned.
@@ -18,9 +21,8 @@ int HouseRow(Kit& kit, Spot spot, float length, GroundFloor use, int firstTrade 
 /// The floors above a ground floor of that height, with their roof, for a front on the origin.
 void UpperFloors(Kit& kit, Vec3 size, int floors, Color wall);
 
-/// A plain house for the middle distance, with windows on every side.
-void Tenement(Kit& kit, Vec3 foot, Vec3 size);
-/// Tenements wall to wall, running that far along +x from the spot and back from its z.
+/// Plain houses for the middle distance, wall to wall, running that far along +x from the spot and
+/// back from its z.
 void TenementRow(Kit& kit, Spot spot, float length, int mostFloors);
 /// An office tower with bands of glass.
 void Highrise(Kit& kit, Vec3 foot, Vec3 size, Color color, float floorHeight);

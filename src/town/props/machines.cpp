@@ -8,9 +8,9 @@ namespace {
 constexpr Color Display = "#5ff0e0"_rgb;
 constexpr Color Rubber = "#343a48"_rgb;
 
-constexpr Vec3 BenchBar{0, 0.92f, 0.55f};
-constexpr Vec3 SquatBar{0, 2.36f, 0};
-constexpr float PullBarHeight = 2.62f;
+constexpr Vec3 BenchBar{0, 0.69f, 0.52f};
+constexpr Vec3 SquatBar{0, 2.31f, 0};
+constexpr float PullBarHeight = 2.8f;
 
 /// A screen that leans towards a user at +z, with a badge on its back.
 void Console(Kit& kit, Vec3 foot, Vec2 size, const Livery& livery) {
@@ -26,7 +26,8 @@ void Treadmill(Kit& kit, const Livery& livery) {
     kit.Soft({}, {1.2f, 0.2f, 2.7f}, livery.frame, 0.08f);
     kit.Box({0, 0.1f, 0.15f}, {0.88f, 0.12f, 2.3f}, Rubber);
     for (int i = 0; i < 5; ++i) {
-        kit.Box({0, 0.2f, i * 0.45f - 0.7f}, {0.88f, 0.026f, 0.06f}, Lerp(Rubber, White, 0.25f));
+        const auto belt = kit.At({.y = 0.22f});
+        kit.Ground(Area::At(0, i * 0.45f - 0.7f, 0.88f, 0.06f), Lerp(Rubber, White, 0.25f), 1);
     }
     kit.Soft({0, 0.05f, -1.12f}, {1.24f, 0.34f, 0.56f}, livery.accent, 0.14f);
     for (const float side : Sides) {
@@ -44,7 +45,7 @@ void Cycle(Kit& kit, Vec3 saddle, Vec3 grip, const Livery& livery) {
     const Vec3 hub{0, 0.5f, grip.z + 0.02f};
     const Vec3 stem = grip + Vec3{0, -0.08f, -0.1f};
     for (const float z : {saddle.z + 0.45f, hub.z - 0.3f})
-        kit.Wheel({0, 0.07f, z}, 0.08f, 0.85f, Ink);
+        kit.Box({0, 0, z}, {0.85f, 0.12f, 0.15f}, Ink);
     kit.Beam({0, 0.1f, saddle.z + 0.45f}, {0, 0.1f, hub.z - 0.3f}, 0.12f, livery.frame);
     kit.Beam({0, 0.1f, saddle.z - 0.15f}, saddle + Vec3{0, -0.1f, 0.05f}, 0.13f, livery.frame);
     kit.Beam(crank, Lerp(hub, stem, 0.65f), 0.13f, livery.frame);
@@ -52,7 +53,7 @@ void Cycle(Kit& kit, Vec3 saddle, Vec3 grip, const Livery& livery) {
     kit.Wheel(hub, 0.33f, 0.17f, livery.accent);
     kit.Wheel(crank, 0.2f, 0.18f, livery.accent);
     kit.Soft(saddle + Vec3{0, -0.13f, 0.08f}, {0.42f, 0.13f, 0.3f}, livery.pad);
-    kit.Soft(saddle + Vec3{0, -0.12f, -0.12f}, {0.17f, 0.11f, 0.3f}, livery.pad);
+    kit.Box(saddle + Vec3{0, -0.12f, -0.12f}, {0.15f, 0.1f, 0.3f}, livery.pad);
     for (const float side : Sides) {
         const Vec3 out = Vec3::Right * side;
         kit.Pipe({Vec3{0, 0.1f, hub.z - 0.3f} + out * 0.13f, hub + out * 0.13f, stem}, 0.05f,
@@ -65,24 +66,24 @@ void Cycle(Kit& kit, Vec3 saddle, Vec3 grip, const Livery& livery) {
 }
 
 void UprightBike(Kit& kit, const Livery& livery) {
-    Cycle(kit, {0, 1.15f, 0.3f}, {0, 1.44f, -0.4f}, livery);
+    Cycle(kit, {0, 1.17f, 0.3f}, {0, 1.38f, -0.34f}, livery);
 }
 
 void BenchPress(Kit& kit, const Livery& livery) {
-    kit.Soft({0, 0.27f, 0.15f}, {0.56f, 0.16f, 1.6f}, livery.pad, 0.07f);
-    kit.Box({0, 0.18f, 0.2f}, {0.16f, 0.1f, 1.4f}, livery.frame);
+    kit.Soft({0, 0.23f, 0.12f}, {0.6f, 0.16f, 1.5f}, livery.pad, 0.07f);
+    kit.Box({0, 0.14f, 0.2f}, {0.16f, 0.1f, 1.4f}, livery.frame);
     kit.Box({0, 0, -0.4f}, {0.4f, 0.2f, 0.14f}, livery.frame);
     kit.Box({0, 0.08f, BenchBar.z + 0.25f}, {1.1f, 0.14f, 0.12f}, livery.frame);
     for (const float side : Sides) {
         const float x = side * 0.5f;
-        kit.Soft({x, 0, BenchBar.z + 0.2f}, {0.18f, 0.1f, 0.85f}, Ink, 0.04f);
-        kit.Box({x, 0, BenchBar.z + 0.25f}, {0.13f, 1.5f, 0.13f}, livery.frame);
-        kit.Box({x, 1.5f, BenchBar.z + 0.25f}, {0.17f, 0.1f, 0.17f}, livery.accent);
+        kit.Box({x, 0, BenchBar.z + 0.2f}, {0.18f, 0.1f, 0.85f}, Ink);
+        kit.Box({x, 0, BenchBar.z + 0.25f}, {0.13f, 1.35f, 0.13f}, livery.frame);
+        kit.Box({x, 1.35f, BenchBar.z + 0.25f}, {0.17f, 0.1f, 0.17f}, livery.accent);
         kit.Box({x, BenchBar.y - 0.11f, BenchBar.z + 0.08f}, {0.1f, 0.07f, 0.36f}, livery.accent);
     }
 
     // A step for a buddy to lie on.
-    kit.Soft({1.05f, 0.24f, 0}, {0.5f, 0.12f, 1.4f}, Rubber, 0.05f);
+    kit.Soft({1.05f, 0.25f, 0}, {0.5f, 0.12f, 1.4f}, Rubber, 0.05f);
     for (const float end : Sides)
         kit.Box({1.05f, 0, end * 0.45f}, {0.44f, 0.25f, 0.34f}, livery.accent);
 }
@@ -92,7 +93,7 @@ void SquatRack(Kit& kit, const Livery& livery) {
     kit.Box({0, 0, 0}, {1.2f, 0.03f, 1.7f}, Wood);
     for (const float side : Sides) {
         const float x = side * 0.62f;
-        kit.Soft({x, 0, 0.2f}, {0.18f, 0.12f, 1.5f}, Ink, 0.04f);
+        kit.Box({x, 0, 0.2f}, {0.18f, 0.12f, 1.5f}, Ink);
         kit.Pipe({{x, Top - 0.1f, 0.3f}, {x, Top - 0.35f, 0.85f}, {x, 0, 0.85f}}, 0.06f,
                  livery.frame);
         kit.Box({x, 0, 0.3f}, {0.15f, Top, 0.15f}, livery.frame);
@@ -107,18 +108,21 @@ void SquatRack(Kit& kit, const Livery& livery) {
     kit.Soft({0, Top - 0.2f, 0.3f}, {1.5f, 0.26f, 0.2f}, livery.accent);
 }
 
-/// Wide enough for two to hang side by side.
+/// Wide enough for two side by side. Hands climb the hanging grips to the bar in each rep.
 void PullUpBar(Kit& kit, const Livery& livery) {
     for (const float side : Sides) {
         const float x = side * 1.2f;
-        kit.Soft({x, 0, 0.15f}, {0.3f, 0.12f, 1.3f}, Ink, 0.05f);
-        kit.Drum({x, 0, 0}, 0.1f, PullBarHeight + 0.25f, livery.frame);
+        kit.Box({x, 0, 0.15f}, {0.3f, 0.1f, 1.3f}, Ink);
+        kit.Drum({x, 0, 0}, 0.1f, PullBarHeight + 0.1f, livery.frame);
         kit.Drum({x, 0.1f, 0}, 0.15f, 0.9f, livery.pad);
-        kit.Ball({x, PullBarHeight + 0.3f, 0}, 0.16f, livery.accent);
+        kit.Ball({x, PullBarHeight + 0.16f, 0}, 0.16f, livery.accent);
         kit.Pipe({{x, 0.05f, 0.7f}, {x, 1.7f, 0}}, 0.06f, livery.frame);
-        kit.Wheel({side * 0.52f, PullBarHeight, 0}, 0.065f, 0.85f, livery.accent);
+        for (const float hand : Sides) {
+            const Vec3 top{side * 0.52f + hand * 0.3f, PullBarHeight, -0.05f};
+            kit.Rod(top + Vec3::Down * 0.6f, top, 0.04f, livery.pad);
+        }
     }
-    kit.Wheel({0, PullBarHeight, 0}, 0.045f, 2.4f, Steel);
+    kit.Wheel({0, PullBarHeight, -0.04f}, 0.06f, 2.4f, livery.accent);
 }
 
 void BenchBarbell(Kit& kit, const Livery& livery) {
@@ -148,7 +152,7 @@ constexpr MachineModel Models[] = {
     {"Ghế đẩy ngực",
      BenchPress,
      BenchBarbell,
-     {0, -0.3f, South, 0.36f},
+     {0, -0.3f, South, 0.3f},
      {0, -1.9f, North},
      {-0.8f, -0.9f, 1.3f, 1.1f},
      1.5f},
@@ -175,7 +179,7 @@ const MachineModel& ModelOf(MType type) {
 }
 
 void SpinBike(Kit& kit, const Livery& livery) {
-    Cycle(kit, {0, 1.07f, 0.3f}, {0, 1.27f, -0.5f}, livery);
+    Cycle(kit, {0, 1.11f, 0.3f}, {0, 1.24f, -0.46f}, livery);
 }
 
 void Barbell(Kit& kit, Vec3 center, const Livery& livery) {

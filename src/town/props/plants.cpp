@@ -33,7 +33,9 @@ void Blossoms(Kit& kit, Vec3 center, Vec3 radii, int count, float size, Color co
     for (int i = 0; i < count; ++i) {
         const Vec3 euler{10 + 70.0f * i / count, start + i * GoldenAngle, 0};
         const auto petal = kit.Turned(center + Quat::Euler(euler) * -Vec3::Forward * radii, euler);
-        kit.Lathe({}, {{0, -size}, {size, 0}, {0, size}}, Lerp(color, White, i % 3 * 0.15f), 4);
+        const auto outward = kit.Turned({}, {-90, 0, 0});
+        kit.Lathe({}, {{size * 1.2f, -size * 0.3f}, {0, size * 0.6f}},
+                  Lerp(color, White, i % 3 * 0.15f), 4);
     }
 }
 
@@ -51,15 +53,22 @@ void Tree(Kit& kit, Spot spot, float scale, Color crown) {
     const auto here = kit.At(spot, scale);
     kit.Block(Area::Around(0.5f, 0.5f));
     const auto turned = kit.At({.yaw = kit.Range(0, 360)});
-    kit.Lathe({}, {{0.29f, 0}, {0.23f, 1}}, White);
-    kit.Lathe({}, {{0.23f, 1}, {0.17f, 3.8f}}, DarkWood);
-    kit.Blob({0, 5.1f, 0}, {1.5f, 1.1f, 1.5f}, Lerp(crown, Yellow, 0.18f));
-    for (int i = 0; i < 5; ++i) {
-        const Vec3 bough = Quat::Yaw(i * 72.0f) * Vec3{0, kit.Range(3.9f, 4.5f), 1.35f};
-        const Color color = i % 3 == 2 ? DeepLeaf : crown * kit.Range(0.88f, 1);
-        kit.Pipe({{0, 2.5f, 0}, bough}, 0.08f, DarkWood);
-        kit.Blob(bough, Vec3{1.1f, 0.85f, 1.1f} * kit.Range(0.9f, 1.1f), color);
+    kit.Lathe({}, {{0.29f, 0}, {0.23f, 1}}, White, 6);
+    kit.Lathe({}, {{0.23f, 1}, {0.15f, 4.2f}}, DarkWood, 6);
+    kit.Clump({0, 5.1f, 0}, {1.45f, 1.05f, 1.45f}, Lerp(crown, Yellow, 0.2f));
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 bough = Quat::Yaw(i * 90.0f) * Vec3{0, kit.Range(4, 4.6f), 1.3f};
+        kit.Pipe({{0, 2.6f, 0}, bough}, 0.054f, DarkWood);
+        kit.Clump(bough, Vec3{1.15f, 0.8f, 1.15f} * kit.Range(0.9f, 1.1f),
+                  crown * kit.Range(0.88f, 1));
     }
+}
+
+void DistantTree(Kit& kit, Spot spot, float scale, Color crown) {
+    const auto here = kit.At(spot, scale);
+    kit.Lathe({}, {{0.25f, 0}, {0.15f, 3}}, DarkWood, 4);
+    kit.Clump({-0.4f, 3.6f, 0}, {2, 1.6f, 2}, crown * kit.Range(0.85f, 0.95f));
+    kit.Clump({0.6f, 4.9f, 0}, {1.4f, 1.2f, 1.4f}, Lerp(crown, Yellow, 0.15f));
 }
 
 void Palm(Kit& kit, Spot spot, float scale) {
@@ -72,26 +81,26 @@ void Palm(Kit& kit, Spot spot, float scale) {
 
 void Bamboo(Kit& kit, Spot spot) {
     const auto here = kit.At(spot);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const Vec3 foot = Quat::Yaw(i * GoldenAngle) * Vec3{0, 0, 0.25f};
         const Vec3 top = foot * 2.2f + Vec3::Up * kit.Range(2.4f, 3.8f);
         kit.Pipe({foot, top}, 0.05f, "#c4cf58"_rgb);
-        Fronds(kit, top, 4, 0.85f, 50);
+        Fronds(kit, top, 3, 0.85f, 50);
     }
 }
 
 void Bush(Kit& kit, Vec3 center, float radius, Color flowers) {
     const Vec3 radii{radius, radius * 0.85f, radius};
-    kit.Blob(center, radii, Lerp(DeepLeaf, Leaf, kit.Range(0.2f, 1)));
-    Blossoms(kit, center, radii * 0.93f, 8, radius * 0.27f, flowers);
+    kit.Clump(center, radii, Lerp(DeepLeaf, Leaf, kit.Range(0.2f, 1)));
+    Blossoms(kit, center, radii, 7, radius * 0.25f, flowers);
 }
 
 void Hedge(Kit& kit, Area area) {
     const float thickness = std::min(area.Width(), area.Depth());
-    AlongArea(area, 1.5f, [&](Vec3 foot) {
+    AlongArea(area, 2.9f, [&](Vec3 foot) {
         const float height = kit.Range(0.85f, 1);
-        const Vec3 size = area.Width() > thickness ? Vec3{1.6f, height, thickness}
-                                                   : Vec3{thickness, height, 1.6f};
+        const Vec3 size =
+            area.Width() > thickness ? Vec3{3, height, thickness} : Vec3{thickness, height, 3};
         kit.Soft(foot, size, Lerp(DeepLeaf, Leaf, kit.Range(0.1f, 0.8f)), 0.25f);
     });
     kit.Block(area);
@@ -99,20 +108,20 @@ void Hedge(Kit& kit, Area area) {
 
 void Planter(Kit& kit, Area area, Paint box, Color flowers) {
     const float radius = std::min(area.Width(), area.Depth()) * 0.55f;
-    kit.Soft(area.Center(), {area.Width(), 0.55f, area.Depth()}, box);
+    kit.Box(area, 0, 0.55f, box);
     kit.Box(area.Grown(-0.1f), 0.5f, 0.07f, Soil);
-    AlongArea(area.Grown(-0.05f), radius * 1.9f,
+    AlongArea(area.Grown(-0.05f), radius * 2.1f,
               [&](Vec3 foot) { Bush(kit, foot + Vec3::Up * 0.72f, radius, flowers); });
     kit.Block(area);
 }
 
 void FlowerBed(Kit& kit, Spot spot, float radius) {
     const auto here = kit.At(spot);
-    kit.Lathe({}, {{radius, 0}, {radius, 0.3f}, {radius - 0.2f, 0.3f}, {radius - 0.2f, 0}}, White);
-    kit.Drum({}, radius - 0.15f, 0.22f, Soil);
-    for (int i = 0; i < 6; ++i) {
-        const Vec3 center = Quat::Yaw(i * 60.0f) * Vec3{0, 0.35f, radius * 0.55f};
-        Bush(kit, center, radius * 0.3f, i % 2 ? ApricotBlossom : Red);
+    kit.Lathe({}, {{radius, 0}, {radius, 0.3f}, {radius - 0.2f, 0.3f}}, White);
+    kit.Lathe({}, {{radius - 0.19f, 0.29f}, {0, 0.29f}}, Soil);
+    for (int i = 0; i < 5; ++i) {
+        const Vec3 center = Quat::Yaw(i * 72.0f) * Vec3{0, 0.35f, radius * 0.55f};
+        Bush(kit, center, radius * 0.34f, i % 2 ? ApricotBlossom : Red);
     }
     Bush(kit, {0, 0.6f, 0}, radius * 0.42f, PaperFlower);
     kit.Block(Area::Around(radius * 1.6f, radius * 1.6f));
@@ -120,9 +129,9 @@ void FlowerBed(Kit& kit, Spot spot, float radius) {
 
 void PottedPalm(Kit& kit, Spot spot, Color pot) {
     const auto here = kit.At(spot);
-    kit.Lathe({}, {{0.26f, 0}, {0.4f, 0.7f}, {0.33f, 0.7f}}, pot);
-    kit.Lathe({}, {{0.34f, 0.66f}, {0.06f, 0.7f}, {0.04f, 1.2f}}, Soil, 6);
-    Fronds(kit, {0, 1.1f, 0}, 9, 1.05f, 80);
+    kit.Lathe({}, {{0.26f, 0}, {0.4f, 0.7f}, {0.32f, 0.7f}}, pot, 8);
+    kit.Lathe({}, {{0.37f, 0.68f}, {0.06f, 0.7f}, {0.04f, 1.2f}}, Soil, 6);
+    Fronds(kit, {0, 1.1f, 0}, 8, 1.05f, 80);
     kit.Block(Area::Around(0.5f, 0.5f));
 }
 
@@ -130,14 +139,14 @@ void Kumquat(Kit& kit, Spot spot) {
     const auto here = kit.At(spot);
     kit.Lathe({}, {{0.22f, 0}, {0.38f, 0.3f}, {0.32f, 0.55f}, {0, 0.5f}}, "#2c66b8"_rgb, 8);
     kit.Pipe({{0, 0.5f, 0}, {0, 0.9f, 0}}, 0.05f, DarkWood);
-    kit.Blob({0, 1.3f, 0}, {0.48f, 0.62f, 0.48f}, DeepLeaf);
-    Blossoms(kit, {0, 1.2f, 0}, {0.47f, 0.68f, 0.47f}, 12, 0.09f, Orange);
+    kit.Clump({0, 1.3f, 0}, {0.48f, 0.62f, 0.48f}, DeepLeaf);
+    Blossoms(kit, {0, 1.2f, 0}, {0.5f, 0.72f, 0.5f}, 12, 0.1f, Orange);
     kit.Block(Area::Around(0.5f, 0.5f));
 }
 
 void Lotus(Kit& kit, Spot spot) {
     const auto here = kit.At(spot);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const Vec3 pad = Quat::Yaw(i * GoldenAngle) * Vec3{0, 0.03f + i * 0.02f, 0.3f + i * 0.2f};
         kit.Lathe(pad, {{kit.Range(0.3f, 0.5f), 0.03f}, {0, 0}}, i % 2 ? Leaf : DeepLeaf, 7);
     }

@@ -11,6 +11,7 @@ inline constexpr Color PaperFlower = "#f2459b"_rgb;
 
 /// About 6 m tall at a scale of 1, with the whitewashed foot of a city tree.
 void Tree(Kit& kit, Spot spot, float scale = 1, Color crown = Leaf);
+void DistantTree(Kit& kit, Spot spot, float scale, Color crown);
 void Palm(Kit& kit, Spot spot, float scale = 1);
 void Bamboo(Kit& kit, Spot spot);
 /// Dotted with flowers of that colour.

@@ -1,5 +1,6 @@
 #include "town/props/shopfronts.h"
 
+#include "platform/core/text.h"
 #include "town/props/furniture.h"
 #include "town/props/gear.h"
 #include "town/props/houses.h"
@@ -23,11 +24,22 @@ struct Trade {
     std::string_view cry;
 };
 
+/// A dado, a price list and a shelf of bowls on the back wall.
+void Kitchen(Kit& kit, const Trade& trade) {
+    const auto wall = kit.At({0, Recess - 0.05f});
+    kit.Panel({0, 0.5f, 0}, {4, 1}, {Lerp(trade.sign.board, White, 0.35f), Surface::Bricks});
+    kit.Panel({0.9f, 1.7f, 0}, {1.5f, 1.1f}, Red);
+    kit.Text({0.9f, 1.7f, -0.02f}, {1.35f, 0.95f}, "Tô thường 35K\nĐặc biệt 50K\nTrà đá 3K",
+             Yellow);
+    kit.Box({-1, 1.4f, -0.15f}, {1.6f, 0.06f, 0.3f}, DarkWood);
+    Bottles(kit, {-1, 1.46f, -0.15f}, 5);
+}
+
 void Noodles(Kit& kit, const Trade& trade) {
+    Kitchen(kit, trade);
     SoupPot(kit, {-1.5f, -0.4f});
     StandingSign(kit, {-1.3f, -1.6f, -10}, {trade.cry, {}, trade.sign.board, trade.sign.ink});
     TeaTable(kit, {0.9f, Outside});
-    TeaTable(kit, {0.3f, 0.7f});
 }
 
 void Cart(Kit& kit, const Trade& trade) {
@@ -80,9 +92,20 @@ void Parking(Kit& kit, const Trade& trade) {
         kit.Panel({side * 0.95f, 1.3f, 0.3f}, {1.8f, 2.6f}, trade.sign.board);
         kit.Panel({side * 0.95f, 1.45f, 0.28f}, {1.5f, 2},
                   Glowing(Lerp(trade.sign.ink, Lamplight, 0.6f) * 0.8f));
+        kit.Star({side * 0.95f, 1.75f, 0.26f}, 0.42f, trade.sign.board);
+        kit.Panel({side * 0.95f, 1.05f, 0.26f}, {1.5f, 0.14f}, trade.sign.board);
     }
-    for (int i = 0; i < 2; ++i) Scooter(kit, {i * 1.1f - 1.2f, -0.95f, -25}, kit.Pick(Brights));
+    for (int i = 0; i < 2; ++i) Scooter(kit, {i * 1.2f - 1.1f, -0.95f, -35}, kit.Pick(Brights));
     Kumquat(kit, {1.6f, -0.6f});
+}
+
+/// Sticks out from the first floor, to be read along the street.
+void HangingSign(Kit& kit, float x, const Lettering& sign) {
+    const std::string column = Replace(sign.title, " ", "\n");
+    for (const float yaw : {West, East}) {
+        const auto side = kit.At({x, -1.45f, yaw});
+        Signboard(kit, {0, 5.2f, 0.05f}, {1.15f, 1.4f}, {column, {}, sign.ink, sign.board});
+    }
 }
 
 constexpr Color Navy = "#1d4fa0"_rgb;
@@ -121,7 +144,7 @@ void Shopfront(Kit& kit, Vec3 size, Color wall, int turn) {
         kit.Box({side * (size.x / 2 - 0.17f), 0, Recess / 2}, {0.34f, Opening, Recess}, wall);
     }
     kit.Ground(room, {Lerp(trade.sign.board, White, 0.65f), Surface::FlowerTiles}, 1);
-    kit.Panel({0, Opening / 2, Recess - 0.02f}, {size.x - 0.1f, Opening}, Glowing("#d9b47c"_rgb));
+    kit.Panel({0, Opening / 2, Recess - 0.02f}, {size.x - 0.1f, Opening}, Glowing("#cfa46a"_rgb));
 
     const Color board = trade.sign.board;
     Signboard(kit, {0, Opening + 0.5f, -BalconyDepth}, {size.x - 0.3f, 1.3f}, trade.sign);
@@ -130,6 +153,7 @@ void Shopfront(Kit& kit, Vec3 size, Color wall, int turn) {
         Awning(kit, {0, Opening - 0.12f, -BalconyDepth}, size.x - 0.3f, 0.6f,
                board == White ? trade.sign.ink : board);
     }
+    if (turn % 2 == 0) HangingSign(kit, size.x / 2 - 0.1f, trade.sign);
     trade.display(kit, trade);
 }
 

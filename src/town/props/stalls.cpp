@@ -10,7 +10,8 @@ constexpr Color Fruits[] = {Orange, "#f0388a"_rgb, Yellow, "#7cc242"_rgb, Red};
 void Heap(Kit& kit, Vec3 foot, Color fruit) {
     for (int i = 0; i < 4; ++i) {
         const Vec3 offset = i == 3 ? Vec3::Up * 0.17f : Quat::Yaw(i * 120.0f) * Vec3{0, 0, 0.17f};
-        kit.Ball(foot + offset, 0.17f, fruit * kit.Range(0.88f, 1));
+        kit.Lathe(foot + offset, {{0.15f, -0.1f}, {0.16f, 0.07f}, {0, 0.17f}},
+                  fruit * kit.Range(0.88f, 1), 5);
     }
 }
 
@@ -29,7 +30,7 @@ void FoodCart(Kit& kit, Spot spot, std::string_view word, Color paint, Color goo
         kit.Box({side * 0.78f, 1.1f, 0.1f}, {0.05f, 0.66f, 0.45f}, Steel);
     }
     for (int i = 0; i < 5; ++i) {
-        kit.Blob({i * 0.28f - 0.56f, 1.21f, -0.16f}, {0.12f, 0.12f, 0.21f}, goods);
+        kit.Rod({i * 0.28f - 0.56f, 1.2f, -0.36f}, {i * 0.28f - 0.56f, 1.26f, 0.1f}, 0.1f, goods);
     }
     kit.Block(Area::Around(1.8f, 0.9f));
 }
@@ -97,7 +98,7 @@ void Shelves(Kit& kit, Spot spot, float width, int boards) {
 void Bottles(Kit& kit, Vec3 middle, int count) {
     for (int i = 0; i < count; ++i) {
         kit.Lathe(middle + Vec3::Right * ((i - (count - 1) / 2.0f) * 0.26f),
-                  {{0.09f, 0}, {0.09f, 0.24f}, {0.04f, 0.33f}, {0, 0.42f}}, Bright(i + count), 5);
+                  {{0.09f, 0}, {0.09f, 0.25f}, {0.015f, 0.42f}}, Bright(i + count), 5);
     }
 }
 

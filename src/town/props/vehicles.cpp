@@ -10,6 +10,16 @@ void Tyre(Kit& kit, Vec3 center, float width) {
     kit.Wheel(center, center.y * 0.55f, width + 0.04f, Steel);
 }
 
+void SpokedWheel(Kit& kit, Vec3 center) {
+    const float radius = center.y;
+    const auto axle = kit.Turned(center, {0, 0, 90});
+    kit.Lathe({}, {{radius - 0.07f, -0.04f}, {radius, 0}, {radius - 0.07f, 0.04f}}, Ink);
+    for (const float yaw : {0.0f, 60.0f, 120.0f}) {
+        const Vec3 spoke = Quat::Yaw(yaw) * Vec3{0, 0, radius - 0.05f};
+        kit.Pipe({-spoke, spoke}, 0.018f, White);
+    }
+}
+
 /// Wheels, lamps, bumpers and plates.
 void Chassis(Kit& kit, Color paint) {
     kit.Soft({0, 0.3f, 0}, {1.9f, 0.85f, 4.4f}, paint, 0.22f);
@@ -49,7 +59,7 @@ void Scooter(Kit& kit, Spot spot, Color paint) {
     kit.Soft({0, 0.86f, 0.4f}, {0.42f, 0.15f, 0.88f}, "#4a3028"_rgb, 0.07f);
     kit.Box({0, 0.27f, -0.15f}, {0.44f, 0.1f, 0.7f}, Ink);
     kit.Blob({0, 0.76f, -0.52f}, {0.3f, 0.48f, 0.14f}, paint);
-    kit.Blob({0, 0.52f, -0.72f}, {0.14f, 0.12f, 0.21f}, paint);
+    kit.Box({0, 0.52f, -0.72f}, {0.22f, 0.1f, 0.36f}, paint);
     kit.Pipe({{-0.4f, 1.25f, -0.42f}, {0.4f, 1.25f, -0.42f}}, 0.034f, Ink);
     kit.Blob({0, 1.25f, -0.48f}, {0.2f, 0.12f, 0.14f}, paint);
     kit.Dot({0, 1.25f, -0.63f}, 0.08f, White);
@@ -59,16 +69,16 @@ void Scooter(Kit& kit, Spot spot, Color paint) {
 void Cyclo(Kit& kit, Spot spot) {
     const auto here = kit.At(spot);
     for (const float side : Sides) {
-        Tyre(kit, {side * 0.62f, 0.48f, -0.5f}, 0.07f);
+        SpokedWheel(kit, {side * 0.62f, 0.48f, -0.5f});
         kit.Box({side * 0.5f, 0.6f, -0.5f}, {0.07f, 0.5f, 0.8f}, Steel);
         kit.Pipe({{side * 0.5f, 1, -0.1f}, {side * 0.5f, 2, -0.15f}}, 0.03f, Steel);
     }
-    Tyre(kit, {0, 0.48f, 1.15f}, 0.07f);
+    SpokedWheel(kit, {0, 0.48f, 1.15f});
     kit.Pipe({{0, 0.5f, -0.2f}, {0, 0.45f, 0.5f}, {0, 1.3f, 0.8f}, {0, 0.48f, 1.15f}}, 0.04f,
              Steel);
-    kit.Soft({0, 1.3f, 0.8f}, {0.3f, 0.1f, 0.4f}, Ink);
+    kit.Box({0, 1.3f, 0.8f}, {0.3f, 0.1f, 0.4f}, Ink);
     kit.Soft({0, 0.6f, -0.55f}, {0.95f, 0.24f, 0.8f}, Red);
-    kit.Soft({0, 0.8f, -0.15f}, {0.95f, 0.7f, 0.18f}, Red);
+    kit.Box({0, 0.8f, -0.15f}, {0.95f, 0.7f, 0.18f}, Red);
     kit.Box({0, 0.25f, -1.15f}, {0.85f, 0.06f, 0.5f}, Steel);
     kit.Soft({0, 1.95f, -0.5f}, {1.15f, 0.2f, 1.1f}, Red, 0.09f);
     kit.Block(Area::Around(1.2f, 2.8f));
@@ -95,9 +105,7 @@ void Sampan(Kit& kit, Spot spot, Color cargo) {
                  Wood);
     }
     kit.Wheel({-0.8f, 0.6f, 0}, 0.78f, 1.5f, Straw);
-    for (int i = 0; i < 6; ++i) {
-        kit.Ball({0.4f + i / 2 * 0.45f, 0.52f, i % 2 * 0.5f - 0.25f}, 0.27f, cargo);
-    }
+    for (const float x : {0.6f, 1.4f}) kit.Clump({x, 0.5f, 0}, {0.5f, 0.4f, 0.55f}, cargo);
     kit.Pipe({{2.2f, 0.4f, 0}, {2.4f, 2.1f, 0}}, 0.03f, Straw);
     kit.Ball({2.4f, 1.85f, 0}, 0.22f, Glowing(Orange));
 }
