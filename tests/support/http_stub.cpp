@@ -28,7 +28,7 @@ std::string ReadRequest(const Socket& client) {
 
 }  // namespace
 
-HttpStub::HttpStub() : thread([this] { Serve(); }) {}
+HttpStub::HttpStub(Responder responder) : responder(std::move(responder)), thread([this] { Serve(); }) {}
 
 HttpStub::~HttpStub() {
     listener.Shutdown();
@@ -52,7 +52,7 @@ std::vector<std::string> HttpStub::Requests() const {
 std::optional<HttpStub::Answer> HttpStub::Take(std::string request) {
     const std::lock_guard lock(mutex);
     requests.push_back(std::move(request));
-    if (answers.empty()) return std::nullopt;
+    if (answers.empty()) return responder ? responder(requests.back()) : std::nullopt;
 
     const Answer answer = answers.front();
     answers.erase(answers.begin());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,7 +18,10 @@ public:
         std::string headers;  ///< Whole lines, each ending in "\r\n".
     };
 
-    HttpStub();
+    /// Is asked, on the stub's thread, about each request that finds the queue empty.
+    using Responder = std::function<std::optional<Answer>(const std::string& request)>;
+
+    explicit HttpStub(Responder responder = {});
     ~HttpStub();
 
     std::string Url(const std::string& path) const;
@@ -31,6 +35,7 @@ private:
     void Serve();
     std::optional<Answer> Take(std::string request);
 
+    Responder responder;
     Socket listener = Socket::Listening();
     mutable std::mutex mutex;
     std::vector<Answer> answers;
