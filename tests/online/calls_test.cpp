@@ -16,6 +16,7 @@ using testing::SizeIs;
 
 struct Calls : GameTest, Presenter {
     Calls() {
+        Net::ServerUrl = api.Url();
         game->save.acc.token = "secret";
         Install(this);
     }
@@ -61,7 +62,10 @@ struct Calls : GameTest, Presenter {
     std::vector<std::string> deliveries;
     std::optional<std::string> told;
     const Net::TextCallback tell = [this](const std::string& text) { told = text; };
-    const Action registering = [this] { Net::Register({}, [this] { told = "ok"; }, tell); };
+    const Action registering = [this] {
+        Net::Register(
+            {}, [this] { told = "ok"; }, tell);
+    };
     const Action loggingIn = [this] {
         const auto ok = [this](bool restored) { told = restored ? "restored" : "adopted"; };
         Net::Login({.phone = "0987654321"}, ok, tell);

@@ -14,7 +14,8 @@
 /// Stands where the game's server would. A path that was given no answer keeps its caller waiting.
 class FakeApi {
 public:
-    FakeApi() { Net::ServerUrl = stub.Url("//"); }
+    /// With slashes at its end, which a base address may have.
+    std::string Url() const { return stub.Url("//"); }
 
     void Answer(const std::string& path, const std::string& body, int status = 200) {
         const std::lock_guard lock(mutex);
@@ -24,7 +25,8 @@ public:
     /// The requests for that path so far, each whole.
     std::vector<std::string> Asked(const std::string& path) const {
         std::vector<std::string> requests = stub.Requests();
-        std::erase_if(requests, [&](const std::string& request) { return PathOf(request) != path; });
+        std::erase_if(requests,
+                      [&](const std::string& request) { return PathOf(request) != path; });
         return requests;
     }
 

@@ -35,8 +35,9 @@ public:
 
 private:
     static inline const std::vector<std::string> Numbers = {
-        "0", "1", "2", "3", "-1", "99", "0.5", "2147483647", "-2147483648", "9223372036854775807",
-        "1e9", "-1e20", "3e38", "-3e38", "1e-45"};
+        "0",   "1",     "2",          "3",           "-1",
+        "99",  "0.5",   "2147483647", "-2147483648", "9223372036854775807",
+        "1e9", "-1e20", "3e38",       "-3e38",       "1e-45"};
     static inline const std::vector<std::string> Values = {"null", "true", "[]", "{}", "[[1]]"};
     static inline const std::vector<std::string> Words = {
         "<b>", "</color>", "<size=99999>", "{}", "\\n", "\\u0000", "💪", std::string(3000, 'W')};

@@ -92,7 +92,8 @@ TEST_F(RealServer, APaymentIsDeliveredOnceThoughItsAcknowledgementIsLostAndTheGa
         return HttpStub::Answer{reply.status, reply.body};
     });
     TempFolder folder;
-    ChildGame before({.dataDir = folder.Path(), .save = Member().save, .serverUrl = lossyLine.Url("")});
+    ChildGame before(
+        {.dataDir = folder.Path(), .save = Member().save, .serverUrl = lossyLine.Url("")});
     before.Enter();
 
     const std::string checkout = OrderDiamonds(before);

@@ -22,6 +22,7 @@ struct RoomTest : testing::Test {
         game.Enter();
         StillTheCrowd();
         Game::I->save.acc.token = "a+b/c=";
+        Net::ServerUrl = api.Url();
         Net::Boot();
         game.Until([&] { return !room.fromGame.empty(); });
         Hear(R"({"t":"welcome","id":1,"room":3,"players":[{"id":1},{"id":2,"name":"Tí"}]})");

@@ -14,7 +14,8 @@ constexpr char Challenge[] = R"({"t":"duel","id":2,"m":"$M"})";
 
 TEST_F(RoomTest, JoinsTheVenueWithItsLookAndMeetsWhoeverIsThere) {
     EXPECT_THAT(room.dialled, ElementsAre(EndsWith("/ws?token=a%2Bb%2Fc%3D")));
-    EXPECT_THAT(Sent().at(0), StartsWith(R"({"t":"join","venue":"district","look":"{\"gender\":0,)"));
+    EXPECT_THAT(Sent().at(0),
+                StartsWith(R"({"t":"join","venue":"district","look":"{\"gender\":0,)"));
     EXPECT_TRUE(game.Shows("số 3: 2 người chơi thật đang có mặt."));
     EXPECT_EQ(TheRoom().Number(), 3);
     EXPECT_THAT(Others(), SizeIs(1));
@@ -81,7 +82,10 @@ TEST_F(RoomTest, OnlyMovesThatShowAreSentAndNoneFromAMachine) {
     EXPECT_THAT(nudge(0.04f, 3), IsEmpty());
     EXPECT_THAT(nudge(0, 1.1f), SizeIs(1));
 
-    game.Do("key W 1");
+    for (int frame = 0; frame < 60; ++frame) {
+        Me().object->SetRotation(Quat::Yaw(5 * frame));
+        game->RunFrame();
+    }
     EXPECT_THAT(Sent(), SizeIs(testing::AllOf(testing::Ge(4), testing::Le(6))));
 
     World::I->Occupy(Me(), Bench());

@@ -28,7 +28,8 @@ std::string ReadRequest(const Socket& client) {
 
 }  // namespace
 
-HttpStub::HttpStub(Responder responder) : responder(std::move(responder)), thread([this] { Serve(); }) {}
+HttpStub::HttpStub(Responder responder)
+    : responder(std::move(responder)), thread([this] { Serve(); }) {}
 
 HttpStub::~HttpStub() {
     listener.Shutdown();

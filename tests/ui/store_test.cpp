@@ -92,7 +92,8 @@ TEST_F(Store, AReportCanStillBeSentAfterItsSubjectHasLeft) {
     World::I->DespawnRemote(&other);
     game.Tap("Gian lận");
     EXPECT_TRUE(game.Shows("Đã gửi báo cáo. Cảm ơn bạn!"));
-    EXPECT_THAT(Files::Read(Files::InData("bao-cao.txt")).value_or(""), HasSubstr("<b>Tí | Gian lận"));
+    EXPECT_THAT(Files::Read(Files::InData("bao-cao.txt")).value_or(""),
+                HasSubstr("<b>Tí | Gian lận"));
 }
 
 }  // namespace
