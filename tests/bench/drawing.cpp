@@ -62,6 +62,7 @@ void MeasureFrames(bool safeMode, double budget) {
     measure("street");
     Report("the most draw calls", most.drawCalls, "", 250);
     Report("the most triangles", most.triangles, "", 250'000);
+    Report("peak memory after the tour", PeakMegabytes(), "MB", 300);
 }
 
 const Topic drawing("Drawing", [] { MeasureFrames(false, 1.5); });

@@ -44,13 +44,12 @@ public:
     }
 
     void Draw(const DrawList& list) {
-        uploads.meshes.DropOrphans();
-        uploads.textures.DropOrphans();
+        uploads.Tidy();
         film.DropUnused();
         ClearScreen();
 
         const std::vector<const Camera*> cameras = BaseCameras();
-        if (!cameras.empty()) scene.RefreshProbe(cameras.front()->background);
+        if (!cameras.empty()) scene.RefreshProbe(*cameras.front());
         for (const Camera* camera : cameras) DrawStack(*camera);
 
         glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());

@@ -55,7 +55,7 @@ void ScenePass::Paint(const View& view, const Illumination& light, const Shot& s
     meshes.DrawTransparent();
 }
 
-void ScenePass::RefreshProbe(Color sky) {
+void ScenePass::RefreshProbe(const Camera& camera) {
     if (ReflectionProbe::AllRunning().empty()) return;
 
     ReflectionProbe* probe = ReflectionProbe::AllRunning().front();
@@ -64,7 +64,7 @@ void ScenePass::RefreshProbe(Color sky) {
     }
     if (capture.request == 0 || capture.faces == Count(ProbeFaces)) return;
 
-    CaptureFace(capture.faces++, probe->object->Position(), sky);
+    CaptureFace(capture.faces++, probe->object->Position(), camera);
     if (capture.faces < Count(ProbeFaces)) return;
 
     Gl::Bind(Gl::Unit::Probe, probeMap, GL_TEXTURE_CUBE_MAP);
@@ -72,7 +72,7 @@ void ScenePass::RefreshProbe(Color sky) {
     reflected = probe;
 }
 
-void ScenePass::CaptureFace(int face, Vec3 position, Color sky) {
+void ScenePass::CaptureFace(int face, Vec3 position, const Camera& camera) {
     const Gl::Framebuffer framebuffer;
     const Gl::Renderbuffer depth;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -80,10 +80,10 @@ void ScenePass::CaptureFace(int face, Vec3 position, Color sky) {
                            GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, probeMap, 0);
     Gl::AttachDepth(depth, ProbeSize, ProbeSize);
 
-    const Shot shot{framebuffer, {0, 0, ProbeSize, ProbeSize}, sky};
+    const Shot shot{framebuffer, {0, 0, ProbeSize, ProbeSize}, camera.background};
     const auto [forward, up] = ProbeFaces[face];
     const Matrix pose{Cross(up, forward), up, forward, position};
-    const View view = View::Perspective(pose, ProbeLens, shot.area, ~0u);
+    const View view = View::Perspective(pose, ProbeLens, shot.area, camera.cullingMask);
     const Illumination light(view, nullptr);
     // No shadow map is drawn, but asking for the cameras' shaders saves compiling others.
     meshes.Gather(view, {.shadows = light.shadows, .lamps = light.lamps});

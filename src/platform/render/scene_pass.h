@@ -22,8 +22,9 @@ public:
 
     explicit ScenePass(Uploads& uploads);
 
-    /// Captures the next side of a probe that has asked for it, against this sky. Once a frame.
-    void RefreshProbe(Color sky);
+    /// Captures the next side of a probe that has asked for it, with this camera's layers and
+    /// background. Once a frame.
+    void RefreshProbe(const Camera& camera);
     /// True when something in the picture blooms.
     bool Draw(const Camera& camera, const Shot& shot);
 
@@ -35,7 +36,7 @@ private:
     };
 
     void Paint(const View& view, const Illumination& light, const Shot& shot);
-    void CaptureFace(int face, Vec3 position, Color sky);
+    void CaptureFace(int face, Vec3 position, const Camera& camera);
 
     SurfaceShaders shaders;
     MeshQueue meshes;

@@ -5,6 +5,9 @@
 
 namespace {
 
+/// The meshes of a place that the player has left make room for those of the next.
+constexpr int MeshIdleFrames = 120;
+
 /// One layout for every mesh: a software driver compiles a shader anew for each that it meets.
 struct Vertex {
     Vec3 position;
@@ -55,6 +58,12 @@ GpuTexture::GpuTexture(const Texture& texture) {
     Gl::SetSampling(GL_TEXTURE_2D, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
                     texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (!texture.readable) texture.pixels = std::vector<Color32>();
+}
+
+// A texture's copy may be all that is left of its pixels, so it stays as long as its original.
+void Uploads::Tidy() {
+    meshes.Tidy(MeshIdleFrames);
+    textures.Tidy();
 }
 
 void GpuAtlas::Bind(const GlyphAtlas& atlas) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -25,22 +26,26 @@ struct GpuTexture {
     Gl::TextureName name;
 };
 
-/// The driver's copies of shared things, each made at first use and kept while its original lives.
+/// The driver's copies of shared things, each made at first use.
 template <class Original, class Copy>
 class Copies {
 public:
     const Copy& Of(const std::shared_ptr<const Original>& original) {
         // A new original may lie where an old one did.
         const auto found = entries.find(original.get());
-        if (found != entries.end()) {
-            if (!found->second.original.expired()) return found->second.copy;
-            entries.erase(found);
-        }
-        return entries.try_emplace(original.get(), original).first->second.copy;
+        if (found != entries.end() && found->second.original.expired()) entries.erase(found);
+
+        Entry& entry = entries.try_emplace(original.get(), original).first->second;
+        entry.usedInFrame = frame;
+        return entry.copy;
     }
 
-    void DropOrphans() {
-        std::erase_if(entries, [](const auto& entry) { return entry.second.original.expired(); });
+    /// Begins a frame. Drops the copies whose originals are gone, or that have rested that long.
+    void Tidy(std::int64_t idleFrames = INT64_MAX) {
+        ++frame;
+        std::erase_if(entries, [&](const auto& pair) {
+            return pair.second.original.expired() || frame - pair.second.usedInFrame > idleFrames;
+        });
     }
 
 private:
@@ -50,12 +55,17 @@ private:
 
         std::weak_ptr<const Original> original;
         Copy copy;
+        std::int64_t usedInFrame = 0;
     };
 
     std::unordered_map<const Original*, Entry> entries;
+    std::int64_t frame = 0;
 };
 
 struct Uploads {
+    /// Before each frame.
+    void Tidy();
+
     Copies<Mesh, GpuMesh> meshes;
     Copies<Texture, GpuTexture> textures;
 };
