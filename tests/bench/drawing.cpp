@@ -19,7 +19,6 @@ double Median(std::vector<double> values) {
 
 /// The game's frames and the reference take turns, so whatever else the machine does slows both.
 DrawStats CompareWithReference(LocalGame& game, std::string_view place, double budget) {
-    game.Wait(SettleSeconds);
     DrawStats stats = game->Draw();
     const ReferenceFrame reference;
     std::vector<double> gameTimes;
@@ -40,32 +39,42 @@ DrawStats CompareWithReference(LocalGame& game, std::string_view place, double b
     return stats;
 }
 
-/// Every gym from its entrance, and the street in front of the busiest.
-void MeasureFrames(bool safeMode, double budget) {
+/// Visits every gym at its entrance, and the street in front of the busiest.
+void Tour(bool safeMode, const std::function<void(LocalGame&, std::string_view place)>& visit) {
     SaveData veteran = Regular();
     veteran.co = Config::LevelNeed[Config::LastLevel];
     LocalGame game({.save = veteran, .storage = {{"ivf_safe", safeMode ? "1" : "0"}}});
     game.Enter();
 
-    DrawStats most;
-    const auto measure = [&](std::string_view place) {
-        const DrawStats stats = CompareWithReference(game, place, budget);
-        most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
-        most.triangles = std::max(most.triangles, stats.triangles);
-    };
     for (Venue* venue : World::I->venues) {
         Game::I->SetPass(venue->Def().id, Clock::UtcNow().AddDays(1).Ticks());
         World::I->Travel(*venue, Arrival::Teleport);
-        measure(venue->Def().id);
+        game.Wait(SettleSeconds);
+        visit(game, venue->Def().id);
     }
     World::I->player->object->SetPosition(Street::I->Gate("district")->Position());
-    measure("street");
+    game.Wait(SettleSeconds);
+    visit(game, "street");
+}
+
+void MeasureFrames(bool safeMode, double budget) {
+    DrawStats most;
+    Tour(safeMode, [&](LocalGame& game, std::string_view place) {
+        const DrawStats stats = CompareWithReference(game, place, budget);
+        most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
+        most.triangles = std::max(most.triangles, stats.triangles);
+    });
     Report("the most draw calls", most.drawCalls, "", 250);
     Report("the most triangles", most.triangles, "", 250'000);
-    Report("peak memory after the tour", PeakMegabytes(), "MB", 300);
+}
+
+void MeasureMemory() {
+    Tour(false, [](LocalGame& game, std::string_view) { game.Do("draw 40"); });
+    Report("peak, drawing every gym and the street", PeakMegabytes(), "MB", 300);
 }
 
 const Topic drawing("Drawing", [] { MeasureFrames(false, 1.5); });
 const Topic safeDrawing("Drawing in safe mode", [] { MeasureFrames(true, 0.75); });
+const Topic memory("Memory on a tour", MeasureMemory);
 
 }  // namespace

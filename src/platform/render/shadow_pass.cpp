@@ -6,9 +6,10 @@ constexpr int MapSize = 1024;
 /// The outermost texels stay empty, so whatever lies beyond the map is in the sun.
 constexpr Gl::Area Inner{1, 1, MapSize - 2, MapSize - 2};
 
-/// Metres from the eye between which shadows fade out.
-constexpr float FadeStart = 30;
-constexpr float FadeEnd = 38;
+/// Metres from the eye at which shadows have faded out. A wide view has more ground to cover.
+constexpr float UprightReach = 38;
+constexpr float WideReach = 28;
+constexpr float FadeLength = 7;
 /// Shadows fall on what stands between the ground and this height.
 constexpr float HighestReceiver = 8;
 /// How far towards the sun a thing may stand and still cast into the map.
@@ -22,6 +23,10 @@ constexpr float NormalOffset = 1.3f;
 constexpr float FilterRadius = 0.75f;
 constexpr float SlopeBias = 1.2f;
 
+float ReachOf(const View& view) {
+    return view.area.width > view.area.height ? WideReach : UprightReach;
+}
+
 /// The near part of the view that lies above the ground, as a box in the sun's space.
 Bounds GroundInView(const View& view, const Matrix& toSunSpace) {
     const Vec3 eye = view.pose.origin;
@@ -34,8 +39,8 @@ Bounds GroundInView(const View& view, const Matrix& toSunSpace) {
         }
     };
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 upper = eye + view.Through({side, 1}) * FadeEnd;
-        const Vec3 lower = eye + view.Through({side, -1}) * FadeEnd;
+        const Vec3 upper = eye + view.Through({side, 1}) * ReachOf(view);
+        const Vec3 lower = eye + view.Through({side, -1}) * ReachOf(view);
         include(eye, upper);
         include(eye, lower);
         include(upper, lower);
@@ -54,15 +59,14 @@ Bounds Steadied(Bounds box) {
     return Bounds::Between(box.Min() - Vec3::Forward * CasterReach, box.Max() + Vec3::Forward);
 }
 
-void Describe(const View& sun, const Bounds& box, Illumination::Block& block) {
+void Describe(const View& sun, const Bounds& box, float reach, Illumination::Block& block) {
     constexpr float Shrink = static_cast<float>(Inner.width) / MapSize;
     for (int axis = 0; axis < 3; ++axis) {
         block.shadowRows[axis] =
             sun.clip[axis] * (axis < 2 ? Shrink / 2 : 0.5f) + Gl::Vec4{{}, 0.5f};
     }
     const float texel = 2 * std::max(box.extents.x, box.extents.y) / Inner.width;
-    const float slope = 1 / (FadeEnd - FadeStart);
-    block.shadowShape = {{texel * NormalOffset, FilterRadius / MapSize, slope}, -FadeStart * slope};
+    block.shadowShape = {{texel * NormalOffset, FilterRadius / MapSize, 1 / FadeLength}, 1 - reach / FadeLength};
 }
 
 }  // namespace
@@ -90,5 +94,5 @@ void ShadowPass::Draw(const View& view, const Bounds& seen, Illumination& light)
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     Gl::Bind(Gl::Unit::ShadowMap, map);
-    Describe(sun, box, light.block);
+    Describe(sun, box, ReachOf(view), light.block);
 }
