@@ -66,7 +66,8 @@ void Describe(const View& sun, const Bounds& box, float reach, Illumination::Blo
             sun.clip[axis] * (axis < 2 ? Shrink / 2 : 0.5f) + Gl::Vec4{{}, 0.5f};
     }
     const float texel = 2 * std::max(box.extents.x, box.extents.y) / Inner.width;
-    block.shadowShape = {{texel * NormalOffset, FilterRadius / MapSize, 1 / FadeLength}, 1 - reach / FadeLength};
+    block.shadowShape = {{texel * NormalOffset, FilterRadius / MapSize, 1 / FadeLength},
+                         1 - reach / FadeLength};
 }
 
 }  // namespace
