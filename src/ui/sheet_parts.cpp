@@ -6,6 +6,15 @@
 namespace {
 
 constexpr K::ButtonOptions FootButton{.skin = K::Secondary, .size = 28, .height = 84};
+constexpr float PaleAbove = 0.85f;
+
+/// An icon that is nearly as pale as its row gets an edge, and dark letters.
+void RowIcon(Element* panel, const ListRow::Icon& look) {
+    Image* icon = K::LE(K::Img(panel, look.color, "Icon"), K::Square(90));
+    const bool pale = std::min({look.color.r, look.color.g, look.color.b}) > PaleAbove;
+    if (pale) icon->outline = K::Edge;
+    K::Caption(icon, look.text, 20, pale ? K::Ink : K::White)->Stretch(Pad(4, 4));
+}
 
 void OptButton(Element* parent, const Opt& o) {
     Button* tile = parent->AddChild<Button>("Opt", o.accent ? K::Accent : K::Soft, K::Round());
@@ -43,8 +52,7 @@ Button* UI::Row(Element* body, const ListRow& row) {
     K::H(panel, {.margins = Pad(18, 14), .spacing = 16, .align = Align::MiddleLeft});
     if (row.highlight) panel->outline = Echo{K::Accent};
 
-    Image* icon = K::LE(K::Img(panel, row.icon.color, "Icon"), K::Square(90));
-    K::Caption(icon, row.icon.text, 20, row.icon.textColor)->Stretch(Pad(4, 4));
+    RowIcon(panel, row.icon);
 
     Element* texts = K::Stack(panel, "Text", 2);
     K::T(texts, row.title, {.size = 28, .bold = true});

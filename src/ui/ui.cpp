@@ -20,6 +20,8 @@ constexpr float ToastMargin = 24;
 /// while no sheet dims that.
 constexpr float ToastDepth = 360;
 constexpr float ToastGap = 10;
+/// In the close-up it keeps above the figure's head.
+constexpr float CloseUpToastDepth = 24;
 
 /// Of the screen's height, for a keyboard that does not say how high it is.
 constexpr float KeyboardGuess = 0.42f;
@@ -121,7 +123,7 @@ void UI::Toast(const std::string& text) {
 void UI::PlaceToast() {
     toast->Resize({.maxW = canvas->Size().x - 2 * ToastMargin});
 
-    float depth = ToastDepth;
+    float depth = CloseUp() ? CloseUpToastDepth : ToastDepth;
     const Rect own = toast->ScreenRect();
     for (Element* part : {hud.stats, hud.buffsBox}) {
         const Rect other = part->ScreenRect();

@@ -25,7 +25,6 @@ struct ListRow {
     struct Icon {
         Color color;
         std::string text;
-        Color textColor = K::White;
     };
 
     Icon icon;

@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/text.h"
@@ -19,6 +20,14 @@ std::vector<const Camera*> BaseCameras() {
         if (!camera->overlay) cameras.push_back(camera);
     }
     std::ranges::stable_sort(cameras, {}, &Camera::order);
+    return cameras;
+}
+
+/// Without those whose picture a later one would paint over whole.
+std::span<const Camera* const> Uncovered(std::span<const Camera* const> cameras) {
+    for (std::size_t i = cameras.size(); i-- > 0;) {
+        if (cameras[i]->viewport == Rect{0, 0, 1, 1}) return cameras.subspan(i);
+    }
     return cameras;
 }
 
@@ -50,7 +59,7 @@ public:
 
         const std::vector<const Camera*> cameras = BaseCameras();
         if (!cameras.empty()) scene.RefreshProbe(*cameras.front());
-        for (const Camera* camera : cameras) DrawStack(*camera);
+        for (const Camera* camera : Uncovered(cameras)) DrawStack(*camera);
 
         glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
         interface.Draw(list, screen);

@@ -18,7 +18,7 @@ ListRow DrinkRow(const Game& game, const ItemDef& drink) {
     const bool active = game.Has(drink.id);
     const std::string left =
         active ? Format("  <color=#22a35a>· còn {}s</color>", CeilToInt(game.Left(drink.id))) : "";
-    return {.icon = {drink.color, drink.tag, drink.id == "protein" ? K::Ink : K::White},
+    return {.icon = {drink.color, drink.tag},
             .title = drink.name + left,
             .desc = drink.desc,
             .button = Format("{} Whey", drink.price),

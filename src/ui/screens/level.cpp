@@ -44,7 +44,7 @@ void LevelCell(Element* line, int level, int reached) {
     const bool current = level == reached;
     const Color color = current ? K::White : (level < reached ? K::Sub : K::Ink);
 
-    Image* cell = K::Img(line, current ? K::Accent : K::Soft, "Level");
+    Image* cell = K::LE(K::Img(line, current ? K::Accent : K::Soft, "Level"), {.flexH = 1});
     K::H(cell, {.margins = Pad(18, 10), .spacing = 8, .align = Align::MiddleLeft});
     K::T(cell, Format("{}. {}{}", level + 1, Config::LevelName[level], UnlockNote(level)),
          {.size = 22, .color = color, .bold = current, .flex = 1});

@@ -6,6 +6,7 @@
 #include "platform/scene/renderers.h"
 #include "world/agent.h"
 #include "world/control/player_control.h"
+#include "world/people/pet.h"
 
 namespace {
 
@@ -15,6 +16,12 @@ constexpr float ShortestFigure = 1.4f;
 constexpr float Rise = 0.12f;
 constexpr float SwayDegrees = 35;
 constexpr float SwayRate = 0.9f;
+constexpr Color Backdrop = "#ece6dd"_rgb;
+/// The height of its middle. Any higher, and it would swallow an aura's ring.
+constexpr float PedestalY = -0.015f;
+/// A pet sits on the pedestal this far from the player's feet, and nearly faces the camera.
+constexpr Vec3 PetSpot{-0.82f, 0, -0.25f};
+constexpr float PetYaw = 160;
 
 // What counts as overhead: raised or tall, and not as long as a whole building.
 constexpr float RaisedAbove = 2.3f;
@@ -24,6 +31,20 @@ constexpr float OverheadMargin = 0.175f;
 
 float HalfViewSlope() {
     return std::tan(FieldOfView / 2 * Deg2Rad);
+}
+
+Camera* AddCamera(std::string name, std::uint32_t layers, int order) {
+    Camera* camera = Object::Create(std::move(name))->Add<Camera>();
+    camera->cullingMask = layers;
+    camera->background = Backdrop;
+    camera->order = order;
+    camera->postProcessing = false;
+    camera->SetEnabled(false);
+    return camera;
+}
+
+void PutOnLayer(Object& whole, int layer) {
+    whole.ForEach([=](Object& part) { part.layer = layer; });
 }
 
 bool IsOverhead(const MeshRenderer& renderer) {
@@ -45,13 +66,19 @@ void FittingRoom::Tick(Camera& main, Agent& player, float sheetTopFrac) {
     SetLayer(player, Layer);
     SetOverlay(main, sharing);
     fit->SetEnabled(true);
+    backdrop->SetEnabled(!sharing);
     pedestal->SetActive(!sharing);
+    ShowPet(sharing ? nullptr : player.pet.Get());
 
     const float height = std::max(player.chibi->Height(), ShortestFigure);
     if (sharing) return FrameForShare(player.Above(height / 2), height);
 
     FrameCloseUp(player.Above(height / 2), height, sheetTopFrac);
-    pedestal->SetPosition(VecExt::With(player.Position(), {.y = 0.02f}));
+    pedestal->SetPosition(VecExt::With(player.Position(), {.y = PedestalY}));
+    if (shownPet) {
+        shownPet->spot = player.Position() + PetSpot;
+        shownPet->object->SetRotation(Quat::Yaw(PetYaw));
+    }
     if (!player.Training() && player.flexT <= 0) {
         player.object->SetRotation(
             Quat::Yaw(180 + SwayDegrees * std::sin(SwayRate * Time::Unscaled())));
@@ -61,16 +88,14 @@ void FittingRoom::Tick(Camera& main, Agent& player, float sheetTopFrac) {
 void FittingRoom::Ensure(const Camera& main) {
     if (fit) return;
 
-    fit = Object::Create("Camera Thu Do")->Add<Camera>();
-    fit->cullingMask = 1u << Layer;
-    fit->background = "#ece6dd"_rgb;
+    backdrop = AddCamera("Phong nen", 0, main.order + 1);
+    backdrop->antiAliasing = false;
+
+    fit = AddCamera("Camera Thu Do", 1u << Layer, main.order + 2);
     fit->fieldOfView = FieldOfView;
     fit->nearClip = 0.1f;
     fit->farClip = 80;
-    fit->order = main.order + 1;
-    fit->postProcessing = false;
     fit->antiAliasing = main.antiAliasing;
-    fit->SetEnabled(false);
 
     pedestal =
         Chibi::Part(nullptr, {Shape::Cylinder, {}, {2.4f, 0.04f, 2.4f}, {"#d3cbbf"_rgb, 0.25f}});
@@ -98,16 +123,29 @@ void FittingRoom::FrameCloseUp(Vec3 middle, float height, float sheetTopFrac) {
 void FittingRoom::TurnOff(Camera& main, Agent& player) {
     SetOverlay(main, false);
     fit->SetEnabled(false);
+    backdrop->SetEnabled(false);
     pedestal->SetActive(false);
+    ShowPet(nullptr);
     if (layered) SetLayer(player, 0);
 }
 
 void FittingRoom::SetLayer(Agent& player, int layer) {
     if (layer == Layer && layeredFor == player.chibi) return;
 
-    player.object->ForEach([=](Object& part) { part.layer = layer; });
+    PutOnLayer(*player.object, layer);
     layered = layer == Layer;
     layeredFor = layered ? player.chibi : nullptr;
+}
+
+void FittingRoom::ShowPet(Pet* pet) {
+    if (shownPet == pet) return;
+
+    if (shownPet) {
+        PutOnLayer(*shownPet->object, 0);
+        shownPet->spot.reset();
+    }
+    shownPet = pet;
+    if (pet) PutOnLayer(*pet->object, Layer);
 }
 
 // As an overlay it alone draws the player.

@@ -10,6 +10,7 @@ class Agent;
 class Camera;
 class Chibi;
 class MeshRenderer;
+class Pet;
 
 /// A second camera that sees the player alone: on a pedestal above the wardrobe's sheet, or over
 /// the scene for the share picture. It also knows what could block the follow camera.
@@ -39,11 +40,15 @@ private:
     void FrameCloseUp(Vec3 middle, float height, float sheetTopFrac);
     void TurnOff(Camera& main, Agent& player);
     void SetLayer(Agent& player, int layer);
+    void ShowPet(Pet* pet);
     void SetOverlay(Camera& main, bool on);
     void Scan();
 
     Ref<Camera> fit;
+    /// Carries the close-up's plain background on around the sheet.
+    Ref<Camera> backdrop;
     Ref<Object> pedestal;
+    Ref<Pet> shownPet;
     bool layered = false;
     Ref<Chibi> layeredFor;
     std::optional<std::vector<Ref<MeshRenderer>>> overhead;

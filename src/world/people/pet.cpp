@@ -112,7 +112,8 @@ void Pet::Tick() {
     model->SetActive(owner->ActiveInScene());
     if (!model->Active()) return;
 
-    const Vec3 ahead = (Heel() - object->Position()).Flat();
+    if (spot) object->SetPosition(*spot);
+    const Vec3 ahead = (spot.value_or(Heel()) - object->Position()).Flat();
     if (ahead.Length() > CatchesUpBeyond) return object->SetPosition(Heel().Flat());
 
     const float dt = Time::Delta();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "catalog/records.h"
 #include "platform/scene/object.h"
@@ -14,6 +15,9 @@ public:
     static Pet* Spawn(Object& owner, const CosItem& item);
 
     void Tick() override;
+
+    /// While set, it sits there instead of following.
+    std::optional<Vec3> spot;
 
 private:
     void Build(Color color);

@@ -1,6 +1,8 @@
 #include "catalog/live_content.h"
 #include "ui/screens/screen_fixture.h"
+#include "world/control/fitting_room.h"
 #include "world/control/player_control.h"
+#include "world/people/pet.h"
 
 namespace {
 
@@ -53,6 +55,23 @@ TEST_F(Clothes, ATryOnOutlastsAPurchaseButNotItsTabOrSheet) {
         EXPECT_TRUE(tried.empty()) << wayOut;
         EXPECT_FALSE(PlayerControl::I->closeUp) << wayOut;
     }
+}
+
+TEST_F(Clothes, APetJoinsTheCloseUpAndFollowsAgainAfterIt) {
+    Game::I->Grant("pet_corgi", "Quà");
+    Open("Tủ đồ");
+    game.Tap("Thú cưng");
+    game.Tap("Corgi");
+    game.Wait(0.1);
+    const Agent& player = *World::I->player;
+    const Object& pet = *player.pet->object;
+    EXPECT_EQ(pet.layer, FittingRoom::Layer);
+    EXPECT_LT(FlatDistance(pet.Position(), player.Position()), 1);
+
+    game.Tap("Đóng");
+    game.Play("key W 1\nwait 2");
+    EXPECT_EQ(pet.layer, 0);
+    EXPECT_LT(FlatDistance(pet.Position(), player.Position()), 2);
 }
 
 TEST_F(Clothes, DiamondsBuyBundlesAndWhey) {

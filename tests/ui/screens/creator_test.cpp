@@ -4,8 +4,14 @@
 
 namespace {
 
+SaveData WithoutCharacter() {
+    SaveData save = Regular();
+    save.look = {};
+    return save;
+}
+
 struct FirstCreation : ScreenTest {
-    FirstCreation() : ScreenTest(Registered(/*hasCharacter=*/false)) {}
+    FirstCreation() : ScreenTest(WithoutCharacter()) {}
 };
 
 using Restyle = ScreenTest;
@@ -25,7 +31,7 @@ TEST_F(FirstCreation, IsFreeAndLeadsToTheWelcome) {
     game.Tap("Nữ");
     TapKeepingScroll("Áo thun xám");
     game.Tap("Xong, vào tập");
-    EXPECT_EQ(Title(), "Chào Minh!");
+    EXPECT_EQ(Title(), "Chào Tèo!");
     EXPECT_EQ(StoredLook(), (Appearance{.created = true, .hairStyle = Look::Bun, .gender = 1}));
     EXPECT_EQ(Game::I->Equipped(Slot::Shirt), "shirt_start_grey");
     EXPECT_EQ(Save().whey, SaveData().whey);

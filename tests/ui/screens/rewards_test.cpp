@@ -4,7 +4,10 @@
 namespace {
 
 struct Rewards : ScreenTest {
-    Rewards() { Save().whey = 0; }
+    Rewards() {
+        Save().whey = 0;
+        Save().loginClaimed.clear();
+    }
 };
 
 TEST_F(Rewards, TheLoginGiftIsPaidOnceADay) {
@@ -36,7 +39,7 @@ TEST_F(Rewards, AQuestPaysWhenItIsDone) {
 }
 
 TEST_F(Rewards, LastWeeksPlaceIsPaidAndThisWeeksIsAlwaysListed) {
-    Save().name = "<b>Minh";
+    Save().name = "<b>Tèo";
     Save().weekKg = 1e6f;
     game.Do("skip 604800");
     Open("Xếp hạng");
@@ -45,7 +48,7 @@ TEST_F(Rewards, LastWeeksPlaceIsPaidAndThisWeeksIsAlwaysListed) {
     EXPECT_EQ(Save().title, "Vua đẩy tạ");
     EXPECT_FALSE(game.Shows("Thưởng tuần trước"));
 
-    EXPECT_TRUE(game.Shows("‹b›Minh (bạn)"));
+    EXPECT_TRUE(game.Shows("‹b›Tèo (bạn)"));
     EXPECT_TRUE(IsIn(game.Texts(), "#15"));
     EXPECT_TRUE(IsIn(game.Texts(), "…"));
     EXPECT_FALSE(IsIn(game.Texts(), "#16"));
@@ -124,7 +127,7 @@ TEST_F(Rewards, TheWheelRevealsItsPrizeAfterTheReel) {
     EXPECT_TRUE(game.Shows("Đang quay..."));
     game.Until("CỰC HIẾM!", 1);
     game.Until("Cực hiếm · đã cất vào Tủ đồ", 1.5);
-    EXPECT_TRUE(game.Shows("Minh vừa quay được " + prize.name + " (Cực hiếm)!"));
+    EXPECT_TRUE(game.Shows("Tèo vừa quay được " + prize.name + " (Cực hiếm)!"));
 
     game.Tap("Mặc ngay " + prize.name);
     EXPECT_EQ(Game::I->Equipped(prize.slot), prize.id);

@@ -13,21 +13,10 @@ inline ScrollView& SheetScroll() {
     return *Scene::All<ScrollView>().front();
 }
 
-/// The game of a registered adult, with no sheet open.
+/// The whole game, for tests that tap their way through its screens.
 class ScreenTest : public testing::Test {
 protected:
-    static GameSetup Registered(bool hasCharacter = true) {
-        SaveData record;
-        record.name = "Minh";
-        record.acc = {.registered = true, .verified = true, .by = 1990, .bm = 1, .bd = 1};
-        record.look.created = hasCharacter;
-        return {.storage = {{Game::Key, record.Document()}}};
-    }
-
-    explicit ScreenTest(const GameSetup& setup = Registered()) : game(setup) {
-        game.Enter();
-        if (Save().look.created) UI::I->CloseSheet();
-    }
+    explicit ScreenTest(const SaveData& save = Regular()) : game({.save = save}) { game.Enter(); }
 
     static SaveData& Save() { return Game::I->save; }
     static std::string Title() { return UI::I->SheetTitle(); }
