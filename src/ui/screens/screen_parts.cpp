@@ -7,8 +7,9 @@ void Choices(Element* body, const std::vector<std::string>& names, int selected,
         if (i % layout.perLine == 0) line = K::Cells(body, "Choices", layout.spacing);
 
         const K::Skin skin = i == selected ? K::Dark : K::Secondary;
-        Button* button = K::Btn(line, names[i], [=] { pick(i); },
-               {.skin = skin, .size = layout.size, .height = layout.height, .flex = 1});
+        Button* button =
+            K::Btn(line, names[i], [=] { pick(i); },
+                   {.skin = skin, .size = layout.size, .height = layout.height, .flex = 1});
         // Narrow margins, so that a long name does not widen its cell.
         K::H(button, {.margins = Pad(8, 10), .align = Align::MiddleCenter});
     }

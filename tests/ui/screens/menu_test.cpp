@@ -93,4 +93,15 @@ TEST_F(Menu, AnUpdateCanBePutOffUnlessItIsForced) {
     EXPECT_FALSE(game.Shows("Để sau"));
 }
 
+TEST_F(Menu, NoUpdateInterruptsAMinorsLock) {
+    Save().acc.by = 2012;
+    Save().playSec = Config::MinorDailyMinutes * 60;
+    game.Wait(0.1);
+    const std::string lock = Title();
+    ASSERT_NE(lock, "");
+
+    LiveContent::UpdateAnnounced.Emit({.latestVersion = "9.0"});
+    EXPECT_EQ(Title(), lock);
+}
+
 }  // namespace

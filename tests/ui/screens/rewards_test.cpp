@@ -60,12 +60,12 @@ TEST_F(Rewards, LastWeeksPlaceIsPaidAndThisWeeksIsAlwaysListed) {
     EXPECT_FALSE(IsIn(game.Texts(), "…"));
 }
 
-TEST_F(Rewards, AVipTakesADailyGift) {
+TEST_F(Rewards, BuyingVipBringsADailyGift) {
     Open("Thẻ VIP");
     EXPECT_FALSE(game.Shows("quà hôm nay"));
 
-    Game::I->AddVip(30);
-    Open("Thẻ VIP");
+    game.Tap("Mua VIP · 39.000đ");
+    game.Tap("Mua thử");
     game.Tap("Nhận quà hôm nay");
     EXPECT_EQ(Save().whey, 40);
     EXPECT_EQ(Save().kim, 10);
@@ -87,8 +87,8 @@ TEST_F(Rewards, TheSeasonPaysChallengesAndBothTracks) {
     EXPECT_TRUE(Disabled("Giày xanh dương · đã nhận"));
     EXPECT_TRUE(Disabled("Rồng con · cần thẻ"));
 
-    Save().seasonPremium = true;
-    Open("Mùa giải");
+    game.Tap("Mở Thẻ Mùa giải · 59.000đ");
+    game.Tap("Mua thử");
     game.Tap("Rồng con");
     EXPECT_TRUE(Game::I->Owns("pet_rong"));
     EXPECT_TRUE(Disabled("Lửa"));
