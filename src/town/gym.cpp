@@ -50,8 +50,8 @@ void Gym::Machines(Paint mat, std::initializer_list<Station> stations) {
     for (const Station& station : stations) {
         const auto here = kit.At(station.spot);
         const Area footprint = ModelOf(station.type).footprint;
-        kit.Ground(footprint.Grown(0.42f), livery.accent, 3);
-        kit.Ground(footprint.Grown(0.35f), mat, 4);
+        kit.Ground(footprint.Grown(0.35f), mat, 3);
+        kit.Outline(footprint.Grown(0.35f), 0.08f, livery.accent, 4);
         AddMachine(station);
     }
 }

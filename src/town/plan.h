@@ -27,10 +27,10 @@ struct Lot {
 };
 
 inline constexpr Lot ParkLot{"park", -140, 13.5f, 26, 4};
-inline constexpr Lot SportsShopLot{"Shop Đồ Tập Cô Ba", -104, 5, 8};
+inline constexpr Lot SportsShopLot{"Đồ tập Năng Động", -104, 5, 8};
 inline constexpr Lot AlleyLot{"alley", -75, 9.5f, 24, 8.5f};
 inline constexpr Lot DistrictLot{"district", -26, 15.5f, 31, 4};
-inline constexpr Lot FashionShopLot{"Ironvale Streetwear", 13, 5, 8};
+inline constexpr Lot FashionShopLot{"Thời trang Phố Mới", 13, 5, 8};
 inline constexpr Lot PremiumLot{"premium", 56, 14.5f, 29, 4};
 inline constexpr Lot TowerLot{"rooftop", 104, 10, 9, 6.5f};
 

@@ -53,15 +53,16 @@ std::vector<Vec3> Viewpoints() {
     return points;
 }
 
-/// A wide screen sees the most.
+/// A wide screen, zoomed all the way out, sees the most.
 void MeasureViews() {
+    constexpr float WidestZoom = 1.6f;
     const Window window{Window::Kind::Offscreen, {}};
     Renderer renderer{Renderer::Output::Memory};
     Screen::Set({960, 540});
     DrawStats most;
     for (const Vec3 point : Viewpoints()) {
         for (float yaw = 0; yaw < 360; yaw += 45) {
-            FollowFrom(point, yaw);
+            FollowFrom(point, yaw, WidestZoom);
             const DrawStats stats = renderer.Draw(Overlay::Draw());
             most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
             most.triangles = std::max(most.triangles, stats.triangles);

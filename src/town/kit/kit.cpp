@@ -207,6 +207,14 @@ void Kit::Ground(Area area, Paint paint, int coat) {
     Panel({}, {area.Width(), area.Depth()}, paint);
 }
 
+void Kit::Outline(Area area, float width, Paint paint, int coat) {
+    const Vec3 middle = area.Center();
+    for (const float x : {area.west, area.east})
+        Ground(Area::At(x, middle.z, width, area.Depth()), paint, coat);
+    for (const float z : {area.south, area.north})
+        Ground(Area::At(middle.x, z, area.Width() + width, width), paint, coat);
+}
+
 void Kit::Patch(Vec2 center, float radius, Paint paint, int coat) {
     const Frame flat = Flat(center, coat);
     Dot({}, radius, paint);

@@ -106,8 +106,9 @@ public:
     void Panel(Vec3 center, Vec2 size, Paint paint);
     void Dot(Vec3 center, float radius, Paint paint);
     void Star(Vec3 center, float radius, Paint paint);
-    /// These two lie on the ground; a higher coat covers a lower one.
+    /// These three lie on the ground; a higher coat covers a lower one.
     void Ground(Area area, Paint paint, int coat = 0);
+    void Outline(Area area, float width, Paint paint, int coat);
     void Patch(Vec2 center, float radius, Paint paint, int coat);
     /// Lays what is then drawn upright on the ground, with its top to the north.
     Frame Flat(Vec2 center, int coat);

@@ -5,6 +5,7 @@
 #include "town/props/furniture.h"
 #include "town/props/gear.h"
 #include "town/props/houses.h"
+#include "town/props/murals.h"
 #include "town/props/plants.h"
 #include "town/props/stalls.h"
 #include "town/props/vehicles.h"
@@ -19,7 +20,7 @@ using enum MType;
 constexpr Color Sky = "#f3dfc0"_rgb;
 constexpr Livery OldIron{"#3c9a80"_rgb, "#e0a32e"_rgb, "#d23f30"_rgb, "#41434c"_rgb};
 constexpr Paint Concrete{"#e2d0b0"_rgb, Surface::Grain};
-constexpr Paint Mat{"#6a6660"_rgb, Surface::Grain};
+constexpr Paint Mat{"#b5836a"_rgb, Surface::Planks};
 constexpr Paint Brick{"#dd7a52"_rgb, Surface::Bricks};
 constexpr Color Limewash = "#7fcfc4"_rgb;
 constexpr Area Plot = AlleyLot.Plot();
@@ -48,7 +49,7 @@ void Lane(Gym& gym) {
 /// Odd squares from several sets, with one missing here and there.
 void FoamMats(Kit& kit, Area area) {
     constexpr float Side = 1.2f;
-    constexpr Color Faded[] = {"#e0705c"_rgb, "#5d9bd1"_rgb, "#efc45c"_rgb, "#6fb98a"_rgb};
+    constexpr Color Faded[] = {"#d98672"_rgb, "#76a5c9"_rgb, "#e3c378"_rgb, "#83b896"_rgb};
     for (float z = area.south + Side / 2; z < area.north; z += Side) {
         for (float x = area.west + Side / 2; x < area.east; x += Side) {
             if (kit.Roll(12) == 0) continue;
@@ -58,14 +59,26 @@ void FoamMats(Kit& kit, Area area) {
     }
 }
 
+void Cracks(Kit& kit) {
+    for (const Vec2 start :
+         {Vec2{-0.5f, 11.4f}, Vec2{-2, 16.3f}, Vec2{3.5f, 16.4f}, Vec2{-1, 22.4f}}) {
+        const auto flat = kit.Flat(start, 2);
+        Vec3 from;
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 to = from + Vec3{kit.Range(0.15f, 0.4f), i % 2 ? -0.15f : 0.3f, 0};
+            Stroke(kit, std::exchange(from, to), to, 0.035f, Concrete.color * 0.7f);
+        }
+    }
+}
+
 void Shell(Gym& gym) {
     Kit& kit = gym.kit;
     kit.Ground({Yard.west, Yard.south, Yard.east, 11}, {"#ffcf9e"_rgb, Surface::FlowerTiles});
     kit.Ground({Yard.west, 11, Yard.east, Yard.north}, Concrete);
-    FoamMats(kit, {-9, 17.4f, 9, 21});
-    FoamMats(kit, {1, 12, 8.2f, 15.6f});
-    kit.Ground({-8.8f, 11.3f, -0.9f, 15.4f}, {"#74b394"_rgb, Surface::Tiles}, 1);
-    kit.Patch({0, 16.4f}, 0.35f, "#7b7468"_rgb, 1);
+    FoamMats(kit, {-9, 17.2f, 9, 22});
+    FoamMats(kit, {0.6f, 11.2f, 9, 16});
+    FoamMats(kit, {-9.3f, 11.2f, -0.9f, 16});
+    Cracks(kit);
     for (const float side : Sides) {
         HouseRow(kit, {side * Plot.east, side < 0 ? HouseDepth : Plot.north, side * 90},
                  Plot.north - HouseDepth, GroundFloor::Home);
@@ -116,6 +129,8 @@ void Clutter(Kit& kit) {
     StandingFan(kit, {-8.9f, 17.2f, -55});
     PlateStack(kit, {6.3f, 23.2f}, OldIron);
     PlateStack(kit, {-6.6f, 23.2f}, OldIron);
+    StrayWeights(kit, {1.6f, 16.6f, 20}, OldIron);
+    StrayWeights(kit, {-5.2f, 16.7f, -30}, OldIron);
     Stool(kit, {2.7f, 23.3f, 20}, Red);
     Stool(kit, {-6.5f, 9.6f, 35}, Blue);
 }

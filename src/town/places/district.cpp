@@ -5,6 +5,7 @@
 #include "town/props/counters.h"
 #include "town/props/furniture.h"
 #include "town/props/gear.h"
+#include "town/props/murals.h"
 #include "town/props/plants.h"
 #include "town/studios.h"
 
@@ -60,6 +61,11 @@ void Shell(Gym& gym) {
         Wall(kit, Area::At(0, 0, Hall.Depth(), 0.4f), 4.4f, Cream, Orange);
         kit.Panel({0, 0.5f, -0.22f}, {Hall.Depth(), 1}, Navy);
         kit.Panel({0, 3.9f, -0.22f}, {Hall.Depth(), 0.3f}, Orange);
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 foot{side * 12 + i * 0.9f - 1.6f, 1, -0.225f};
+            Stroke(kit, foot + Vec3::Up * 0.2f, foot + Vec3{1.5f, 2.55f, 0}, 0.5f,
+                   i == 1 ? Blue : Orange);
+        }
         Poster(kit, {side * 5.5f, 2.5f, -0.2f}, Blue, "HÔM NAY\nHƠN HÔM QUA");
         Poster(kit, {side * -3.5f, 2.5f, -0.2f}, Red, "ĐỪNG BỎ\nNGÀY CHÂN");
         kit.Text({side * -10, 2.6f, -0.24f}, {6, 1.4f},
@@ -142,6 +148,7 @@ void Amenities(Gym& gym) {
 void Clutter(Kit& kit) {
     DumbbellRack(kit, {Hall.east - 0.8f, 13.2f, West}, ClubColors);
     DumbbellRack(kit, {Hall.east - 0.8f, 15.9f, West}, ClubColors);
+    StrayWeights(kit, {0, 20.2f, 15}, ClubColors);
     GymBalls(kit, {13.7f, 19.6f});
     PunchBag(kit, {-14.2f, 20});
     Kettlebells(kit, {-11.8f, 20.4f});

@@ -73,7 +73,7 @@ void Dancing(Kit& kit) {
     studio.coach = "Cô Năm";
 
     const auto here = kit.At(DanceFloor);
-    kit.Ground(StudioFloor.Grown(0.3f), White, 2);
+    kit.Outline(StudioFloor, 0.4f, White, 4);
     kit.Ground(StudioFloor, {"#ffc9a1"_rgb, Surface::FlowerTiles}, 3);
     for (const float side : Sides) {
         LampPost(kit, {side * 5.2f, 3.7f});

@@ -87,8 +87,10 @@ void Sauna(Kit& kit, Spot spot) {
     kit.Ground({-2.4f, -2.6f, 2.4f, 1.5f}, {"#ffd9a0"_rgb, Surface::Planks}, 2);
     kit.Box({0, 0, 1.4f}, {4.8f, 3.3f, 0.2f}, Cedar);
     kit.Box({0, 3.2f, 0.6f}, {5.1f, 0.25f, 2.1f}, DarkWood);
-    kit.Panel({0, 1.75f, 1.28f}, {4.4f, 0.3f}, Glowing("#ffb054"_rgb));
+    kit.Panel({0, 1.75f, 1.28f}, {4.4f, 1.2f}, Glowing("#ffd27a"_rgb));
     Signboard(kit, {0, 3.45f, -0.45f}, {3, 0.75f}, {"XÔNG HƠI", {}, Jade, Gold});
+    for (int i = 0; i < 9; ++i)
+        kit.Panel({i * 0.48f - 1.92f, 1.75f, 1.26f}, {0.16f, 1.2f}, DarkWood);
     kit.Box({0, 0, 0.9f}, {4.4f, 1.1f, 0.8f}, Cedar);
     for (const float side : Sides) {
         kit.Box({side * 2.3f, 0, 0.5f}, {0.2f, 3.2f, 1.7f}, Cedar);
@@ -137,6 +139,8 @@ void Shell(Gym& gym) {
             Slats(kit, x, 2.2f, 4.6f);
             kit.Box({x, 2.4f, -0.12f}, {0.3f, 1.1f, 0.14f}, Glowing(Lamplight));
         }
+        kit.Panel({0, 0.45f, -0.01f}, {Hall.Depth(), 0.9f}, Jade);
+        for (const float x : {-3.5f, 3.5f}) DrumFace(kit, {x, 2.7f, -0.02f}, 1.3f, Jade, Gold);
     }
     gym.NameBoard({-5.2f, 1.3f}, {{}, "Hồ bơi · Xông hơi", Jade, Gold});
 
@@ -168,7 +172,7 @@ void Amenities(Gym& gym) {
     gym.Clothes(rack);
     gym.Mannequin({7, 5.6f});
     gym.Mannequin({8.6f, 5.6f});
-    gym.Mirror({Hall.east - 0.5f, 12, West}, 4, Gold);
+    gym.Mirror({Hall.east - 0.6f, 12, West}, 4, Gold);
 
     Sofa(kit, {-8.4f, 5.4f}, Jade);
     Lockers(kit, {Hall.west + 0.8f, 4.8f, East}, 5, Wood);
@@ -196,7 +200,7 @@ void Poolside(Kit& kit) {
 
 void BuildPremium() {
     Gym gym(NewPlace("Gym cao cap", PremiumLot.Origin()), PremiumLot.id, Sky, BlackAndGold);
-    gym.Zone(Hall, {0, 11.2f, North}, {-12, 4, 12, 25});
+    gym.Zone(Hall, {0, 9.6f, North}, {-12, 4, 12, 25});
     gym.Machines(Mat, {
                           {Run, {-10.4f, 9.2f}, 1},
                           {Run, {-7.8f, 9.2f}},

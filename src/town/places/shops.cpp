@@ -3,6 +3,7 @@
 #include "town/places/places.h"
 #include "town/plan.h"
 #include "town/props/counters.h"
+#include "town/props/gear.h"
 #include "town/props/houses.h"
 #include "town/props/plants.h"
 #include "town/props/stalls.h"
@@ -39,11 +40,12 @@ void Showroom(Kit& kit, const Boutique& shop) {
     const Area room = shop.lot.Plot();
     kit.Ground(room, shop.floor);
     kit.Floor(room.Grown(0.1f));
-    kit.Patch({0, 3}, 1.5f, shop.color, 1);
-    kit.Patch({0, 3}, 1.3f, White, 2);
+    {
+        const auto rug = kit.Flat({0, 2.8f}, 1);
+        kit.Dot({}, 1.5f, White);
+        Emblem(kit, {0, 0, -0.004f}, 1.35f, shop.color, White);
+    }
     for (const float side : Sides) {
-        Wall(kit, Area::At(side * (room.east - 0.1f), room.north / 2, 0.2f, room.north), 3.4f,
-             shop.wall, shop.color);
         Garland(kit, {side * room.east, 4.6f, 1}, {side * 3.6f, 5.2f, room.north - 0.9f},
                 Trim::Pennants, 0.3f);
     }
@@ -55,16 +57,19 @@ void Showroom(Kit& kit, const Boutique& shop) {
     Signboard(kit, {0, 4.15f, -0.3f}, {7.4f, 1.7f},
               {ToUpper(shop.lot.id), shop.slogan, shop.color});
     Awning(kit, {0, 3.25f, 0}, size.x - 0.6f, 0.8f, shop.color);
-    Shelves(kit, {0, -0.2f}, 8.6f, 4);
+    kit.Panel({0, 1.5f, -0.02f}, {9, 2.8f}, Glowing(shop.wall * 0.8f));
+    for (const float side : Sides) Shelves(kit, {side * 3.2f, -0.2f}, 2.4f, 4);
+    for (int i = 0; i < 6; ++i)
+        Shirt(kit, {i % 3 * 1.2f - 1.2f, 2.5f - i / 3 * 1.15f, -0.1f}, Bright(i + 2));
 }
 
 void Stock(Kit& kit, const Boutique& shop, Street& street) {
-    Counter(kit, {-2.6f, 6}, "THU NGÂN", {White, Wood, shop.color});
-    for (const Spot rack : {Spot{2.9f, 6.2f}, Spot{-4.1f, 3.2f, East}}) {
+    Counter(kit, {-2.6f, 5.8f}, "THU NGÂN", {White, Wood, shop.color});
+    for (const Spot rack : {Spot{3.1f, 5.8f}, Spot{-4.1f, 3.2f, East}}) {
         ClothesRack(kit, rack);
         Tappable(kit, rack, Interactable::Kind::Clothes, {3, 2.1f, 0.8f}, 1.5f);
     }
-    for (const Spot stand : {Spot{-2.4f, 0.7f, -15}, Spot{2.4f, 0.7f, 15}, Spot{3.7f, 2.8f, 25}}) {
+    for (const Spot stand : {Spot{-2.4f, 0.7f, -15}, Spot{2.3f, 0.7f, 15}, Spot{4.1f, 1.9f, 25}}) {
         street.mannequins.push_back(&MannequinStand(kit, stand));
     }
     PottedPalm(kit, {-4.2f, 0.4f}, shop.color);

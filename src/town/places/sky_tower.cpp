@@ -18,7 +18,9 @@ constexpr float TowerHeight = 46;
 void Tower(Kit& kit) {
     const auto front = kit.At({0, Lobby.north});
     Wall(kit, {Lobby.west, 0, Lobby.east, 16}, PodiumHeight, Midnight, Gold);
-    kit.Box({Lobby.west + 1, 0.6f, Lobby.east - 1, 15}, PodiumHeight, TowerHeight, White);
+    const Area shaft{Lobby.west + 1, 0.6f, Lobby.east - 1, 15};
+    kit.Box(shaft, PodiumHeight, TowerHeight, White);
+    kit.Barrier(shaft, TowerHeight);
     for (int i = 0; i < 8 * 14; ++i) {
         const Vec3 pane{(i % 8 - 3.5f) * 2.2f, PodiumHeight + 1.7f + i / 8 * 3, 0.56f};
         kit.Panel(pane, {2, 2.6f}, Lerp(Blue, Pane, kit.Range(0.3f, 1)));

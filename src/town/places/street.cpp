@@ -171,6 +171,7 @@ void CityGate(Kit& kit, float x, float yaw) {
     kit.Dot({0, 1.6f, -0.06f}, 4.25f, Shade);
     kit.Panel({0, 0.8f, -0.06f}, {8.5f, 1.6f}, Shade);
     kit.Box({0, 7, 3}, {8, 2.6f, 4}, Red);
+    kit.Barrier({-5.4f, 0, 5.4f, 6}, 11.6f);
     TiledRoof(kit, {-5.4f, 0, 5.4f, 6}, 9.6f, 2, Red);
     Signboard(kit, {0, 8.3f, 1}, {6, 1.4f}, {"PHỐ IRONVALE", {}, Ink, Gold});
     for (const float side : Sides) {
@@ -202,8 +203,10 @@ void Signposts(Kit& kit, Street& street) {
     for (const Lot& lot : {ParkLot, DistrictLot, PremiumLot}) {
         const Spot filmer{lot.x + 5.6f, BuildingLine, North - 20};
         street.tiktok.push_back(&kit.Point("Cho quay", filmer));
-        kit.Patch({filmer.x - 0.5f, filmer.z - 0.2f}, 1.45f, Pink, 2);
-        kit.Patch({filmer.x - 0.5f, filmer.z - 0.2f}, 1.3f, White, 3);
+        const auto rug = kit.Flat({filmer.x - 0.5f, filmer.z - 0.2f}, 2);
+        kit.Dot({}, 1.45f, White);
+        kit.Dot({0, 0, -0.004f}, 1.33f, Pink);
+        kit.Star({0, 0, -0.008f}, 1.2f, Yellow);
     }
 }
 

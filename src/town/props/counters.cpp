@@ -1,6 +1,7 @@
 #include "town/props/counters.h"
 
 #include "town/props/furniture.h"
+#include "town/props/gear.h"
 #include "town/props/stalls.h"
 
 namespace Town {
@@ -26,6 +27,12 @@ void Counter(Kit& kit, Spot spot, std::string_view word, const Fittings& fitting
     kit.Soft({0, CounterTop - 0.12f, 0}, {3.15f, 0.12f, 1.1f}, fittings.top, 0.05f);
     Signboard(kit, {0, 0.62f, -0.42f}, {2.3f, 0.66f}, {word, {}, fittings.accent});
     kit.Block(Area::Around(3, 1));
+
+    const auto back = kit.At({0, 0.47f, North});
+    for (const float x : {-0.92f, 0.0f, 0.92f}) {
+        kit.Panel({x, 0.6f, 0}, {0.8f, 0.8f}, fittings.accent);
+        kit.Panel({x, 0.85f, -0.01f}, {0.3f, 0.06f}, White);
+    }
 }
 
 void ReceptionDesk(Kit& kit, Spot spot, const Fittings& fittings) {
@@ -51,6 +58,22 @@ void DrinksBar(Kit& kit, Spot spot, std::string_view word, const Fittings& fitti
     kit.Box({0, 1.85f, 0.68f}, {2.4f, 0.05f, 0.26f}, White);
     Bottles(kit, {0, 1.9f, 0.66f}, 8);
     kit.Block({-1.35f, 0, 1.35f, 1.4f});
+
+    const auto back = kit.At({0, 1.42f, North});
+    Emblem(kit, {0, 1.5f, 0}, 0.8f, White, fittings.accent);
+}
+
+void Shirt(Kit& kit, Vec3 collar, Color color) {
+    const auto here = kit.Turned(collar, {});
+    kit.Box({0, -0.9f, 0}, {0.56f, 0.9f, 0.08f}, color);
+    kit.Star({0, -0.36f, -0.05f}, 0.15f, White);
+    for (const float side : Sides) {
+        kit.Sheet({{side * 0.28f, 0, 0},
+                   {side * 0.55f, -0.2f, 0},
+                   {side * 0.42f, -0.4f, 0},
+                   {side * 0.28f, -0.32f, 0}},
+                  color);
+    }
 }
 
 void ClothesRack(Kit& kit, Spot spot) {
@@ -62,8 +85,7 @@ void ClothesRack(Kit& kit, Spot spot) {
     for (int i = 0; i < 5; ++i) {
         const auto hanger = kit.Turned({i * 0.48f - 0.96f, 2, 0}, {0, 38, 0});
         kit.Pipe({{}, {0, -0.2f, 0}}, 0.02f, Steel);
-        kit.Box({0, -1.1f, 0}, {0.56f, 0.9f, 0.09f}, Bright(firstColor + i));
-        kit.Box({0, -0.48f, 0}, {0.92f, 0.3f, 0.1f}, Bright(firstColor + i));
+        Shirt(kit, {0, -0.18f, 0}, Bright(firstColor + i));
     }
 }
 

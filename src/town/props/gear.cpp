@@ -33,6 +33,15 @@ void DumbbellRack(Kit& kit, Spot spot, const Livery& livery) {
     kit.Block(Area::Around(2.4f, 0.9f));
 }
 
+void StrayWeights(Kit& kit, Spot spot, const Livery& livery) {
+    const auto here = kit.At(spot);
+    for (const float side : Sides)
+        Dumbbell(kit, {side * 0.17f, 0.11f, side * 0.08f}, 0.12f, livery.pad);
+    kit.Drum({0.75f, 0, 0.1f}, 0.3f, 0.08f, livery.plates);
+    kit.Drum({0.75f, 0, 0.1f}, 0.06f, 0.09f, Steel);
+    kit.Lathe({-0.55f, 0, 0}, {{0.08f, 0}, {0.08f, 0.24f}, {0.02f, 0.36f}}, Blue);
+}
+
 void Kettlebells(Kit& kit, Spot spot) {
     const auto here = kit.At(spot);
     kit.Block(Area::Around(2, 0.4f));

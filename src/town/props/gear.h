@@ -9,6 +9,8 @@
 namespace Town {
 
 void DumbbellRack(Kit& kit, Spot spot, const Livery& livery);
+/// Left lying on the floor, where people step over them.
+void StrayWeights(Kit& kit, Spot spot, const Livery& livery);
 /// A row of four, from light to heavy.
 void Kettlebells(Kit& kit, Spot spot);
 void PlateStack(Kit& kit, Spot spot, const Livery& livery);

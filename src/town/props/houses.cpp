@@ -11,6 +11,7 @@ namespace {
 constexpr float HouseWidth = 4.7f;
 constexpr float GroundFloorHeight = 4.2f;
 constexpr float FloorHeight = 3.1f;
+constexpr float RoofHeight = 2;
 constexpr float LitWindows = 0.3f;
 
 constexpr Color Plasters[] = {"#ffcb4f"_rgb, "#8fdcc8"_rgb, "#ffab9a"_rgb, "#fff0cf"_rgb,
@@ -102,8 +103,8 @@ void Storey(Kit& kit, float width, Color joinery, Color railing) {
 
 void Roof(Kit& kit, Area area, float height, Color wall) {
     if (kit.Roll(2) == 0) {
-        TiledRoof(kit, {area.west, area.south - 0.7f, area.east, area.north + 0.3f}, height, 2,
-                  wall);
+        TiledRoof(kit, {area.west, area.south - 0.7f, area.east, area.north + 0.3f}, height,
+                  RoofHeight, wall);
         return;
     }
     kit.Box({area.west, area.south - 0.25f, area.east, area.north + 0.1f}, height, 0.25f, White);
@@ -132,14 +133,14 @@ void Tenement(Kit& kit, Vec3 foot, Vec3 size, Color wall) {
 }
 
 /// The side wall at the end of a row: a mural, and windows above it.
-void Gable(Kit& kit, float x, float yaw, float height) {
+void Gable(Kit& kit, float x, float yaw, float height, int mural) {
     const auto wall = kit.At({x, HouseDepth / 2, yaw});
     for (float y = 5.9f; y < height - 1; y += FloorHeight) {
         for (const float side : Sides)
             ShutteredWindow(kit, {side * 2, y, 0}, {1, 1.4f}, Joinery[0]);
     }
     AirConditioner(kit, {0, 5.2f, 0});
-    Mural(kit, {0, 2.3f, 0});
+    Mural(kit, {0, 2.3f, 0}, mural);
 }
 
 }  // namespace
@@ -165,8 +166,8 @@ int HouseRow(Kit& kit, Spot spot, float length, GroundFloor use, int firstTrade)
         UpperFloors(kit, ground, floors, wall);
 
         const float height = ground.y + floors * FloorHeight;
-        if (i == 0) Gable(kit, -ground.x / 2, West, height);
-        if (i == houses - 1) Gable(kit, ground.x / 2, East, height);
+        if (i == 0) Gable(kit, -ground.x / 2, West, height, firstTrade + 1);
+        if (i == houses - 1) Gable(kit, ground.x / 2, East, height, firstTrade + houses);
     }
     return firstTrade + houses;
 }
@@ -177,7 +178,7 @@ void UpperFloors(Kit& kit, Vec3 size, int floors, Color wall) {
     const Color joinery = kit.Pick(Joinery);
     const Color railing = kit.Roll(2) ? White : joinery;
     kit.Box(area, size.y, floors * FloorHeight, wall);
-    kit.Barrier(area, height);
+    kit.Barrier(area, height + RoofHeight);
     for (int floor = 0; floor < floors; ++floor) {
         const auto level = kit.At({.y = size.y + floor * FloorHeight});
         Storey(kit, size.x, joinery, railing);
@@ -199,7 +200,7 @@ void TenementRow(Kit& kit, Spot spot, float length, int mostFloors) {
         Tenement(kit, {width * (i + 0.5f), 0, Depth / 2 + i % 2 * 0.5f}, {width, height, Depth},
                  Plaster(firstPlaster + i));
     }
-    kit.Barrier({0, 0, length, Depth}, 2 * FloorHeight);
+    kit.Barrier({0, 0, length, Depth}, mostFloors * FloorHeight + RoofHeight);
 }
 
 void Highrise(Kit& kit, Vec3 foot, Vec3 size, Color color, float floorHeight) {

@@ -46,6 +46,25 @@ void Bay(Kit& kit) {
     for (const float x : {0.2f, 0.95f}) Petal(kit, {x, -0.85f, Coat(5)}, -12, 1.7f - x * 0.5f, Red);
 }
 
+void Kites(Kit& kit) {
+    kit.Panel({0, 0, Coat(1)}, MuralSize, "#a5defa"_rgb);
+    for (int terrace = 0; terrace < 3; ++terrace) {
+        const float z = Coat(2 + terrace);
+        const float top = -0.6f - terrace * 0.45f;
+        kit.Face({{-3.8f, -1.9f, z},
+                  {-3.8f, top - 0.2f, z},
+                  {terrace * 2.0f - 2, top + 0.2f, z},
+                  {3.8f, top - 0.2f, z},
+                  {3.8f, -1.9f, z}},
+                 Lerp(Green, Yellow, terrace * 0.4f));
+    }
+    for (int kite = 0; kite < 3; ++kite) {
+        const Vec3 tail{kite * 2.2f - 2.5f, 0.1f + kite % 2 * 0.4f, Coat(6)};
+        Stroke(kit, tail, {tail.x - 0.7f, -0.9f, tail.z}, 0.04f, White);
+        Petal(kit, tail, -30, 1.4f, kite % 2 ? Orange : Red);
+    }
+}
+
 void Slogan(Kit& kit) {
     kit.Panel({0, 0, Coat(1)}, MuralSize, Red);
     DrumFace(kit, {-2.2f, 0, Coat(2)}, 1.35f, Yellow, Red);
@@ -54,11 +73,11 @@ void Slogan(Kit& kit) {
 
 }  // namespace
 
-void Mural(Kit& kit, Vec3 center) {
-    constexpr void (*Scenes[])(Kit&) = {LotusPond, Bay, Slogan};
+void Mural(Kit& kit, Vec3 center, int turn) {
+    constexpr void (*Scenes[])(Kit&) = {LotusPond, Bay, Slogan, Kites};
     const auto here = kit.Turned(center, {});
     kit.Panel({0, 0, Coat(0)}, MuralSize + Vec2{0.24f, 0.24f}, White);
-    kit.Pick(Scenes)(kit);
+    Scenes[turn % std::size(Scenes)](kit);
 }
 
 void DrumFace(Kit& kit, Vec3 center, float radius, Color ground, Color line) {

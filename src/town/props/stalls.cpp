@@ -33,6 +33,9 @@ void FoodCart(Kit& kit, Spot spot, std::string_view word, Color paint, Color goo
         kit.Rod({i * 0.28f - 0.56f, 1.2f, -0.36f}, {i * 0.28f - 0.56f, 1.26f, 0.1f}, 0.1f, goods);
     }
     kit.Block(Area::Around(1.8f, 0.9f));
+
+    const auto back = kit.At({.yaw = North});
+    kit.Text({0, 0.72f, -0.45f}, {1.5f, 0.5f}, word, White);
 }
 
 void ShoulderPole(Kit& kit, Spot spot) {
