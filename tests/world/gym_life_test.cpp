@@ -1,3 +1,5 @@
+#include "world/control/fitting_room.h"
+#include "world/control/player_control.h"
 #include "world/people/pet.h"
 #include "world/street/vehicle.h"
 #include "world/world_fixture.h"
@@ -83,6 +85,16 @@ TEST_F(GymLife, ATriedOnItemReplacesItsSlotUntilTheTryOnIsCleared) {
 
     world->ClearTryOn();
     EXPECT_FALSE(pet);
+}
+
+TEST_F(GymLife, APetJoinsTheCloseUpAndLeavesWithIt) {
+    world->TryOn({"pet_corgi"});
+    for (const bool closeUp : {true, false}) {
+        PlayerControl::I->closeUp = closeUp;
+        RunSeconds(0.1f);
+        Player().pet->object->ForEach(
+            [&](Object& part) { EXPECT_EQ(part.layer == FittingRoom::Layer, closeUp); });
+    }
 }
 
 TEST_F(GymLife, ARemoteLookOutOfRangeIsClamped) {

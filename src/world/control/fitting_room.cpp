@@ -56,6 +56,14 @@ bool IsOverhead(const MeshRenderer& renderer) {
     return object.layer != FittingRoom::Layer && !object.GetInParents<Agent>();
 }
 
+/// A pet is no child of its owner, so it comes into the close-up and leaves it by itself.
+void LetPetIn(const Agent& player, bool in) {
+    const int layer = in ? FittingRoom::Layer : 0;
+    if (!player.pet || player.pet->object->layer == layer) return;
+
+    player.pet->object->ForEach([=](Object& part) { part.layer = layer; });
+}
+
 }  // namespace
 
 void FittingRoom::Tick(Camera& main, Agent& player, float sheetTopFrac) {
@@ -64,6 +72,7 @@ void FittingRoom::Tick(Camera& main, Agent& player, float sheetTopFrac) {
     if (!sharing && !PlayerControl::I->closeUp) return TurnOff(main, player);
 
     SetLayer(player, Layer);
+    LetPetIn(player, !sharing);
     SetOverlay(main, sharing);
     fit->SetEnabled(true);
     backdrop->SetEnabled(!sharing);
@@ -127,6 +136,7 @@ void FittingRoom::TurnOff(Camera& main, Agent& player) {
     pedestal->SetActive(false);
     ShowPet(nullptr);
     if (layered) SetLayer(player, 0);
+    LetPetIn(player, false);
 }
 
 void FittingRoom::SetLayer(Agent& player, int layer) {

@@ -12,8 +12,8 @@ class Chibi;
 class MeshRenderer;
 class Pet;
 
-/// A second camera that sees the player alone: on a pedestal above the wardrobe's sheet, or over
-/// the scene for the share picture. It also knows what could block the follow camera.
+/// A second camera that sees the player alone: on a pedestal above the wardrobe's sheet, with any
+/// pet, or over the scene for the share picture. It also knows what could block the follow camera.
 class FittingRoom : public Component {
 public:
     static inline Ref<FittingRoom> I;

@@ -36,9 +36,13 @@ float FreeDistance(const Ray& fromHead, float wanted) {
 
 }  // namespace
 
+bool PlayerControl::LeftBehind() const {
+    return FlatDistance(camTarget, World::I->player->Position()) > SnapBeyond;
+}
+
 void PlayerControl::PlaceCamera() {
     const Vec3 feet = World::I->player->Position().Flat();
-    if (Distance(camTarget, feet) > SnapBeyond) camTarget = feet;
+    if (LeftBehind()) camTarget = feet;
     camTarget = Lerp(camTarget, feet, 1 - std::pow(Lag, Time::Delta()));
 
     const Vec3 offset = Screen::Height() > Screen::Width() ? offsetPortrait : offsetLandscape;
@@ -51,7 +55,7 @@ void PlayerControl::LateTick() {
     if (!Ready() || !FittingRoom::I) return;
 
     FittingRoom::I->Tick(*cam, *World::I->player, Ui().SheetTopFrac());
-    if (closeUp) {
+    if (closeUp || LeftBehind()) {
         camDist = -1;
     } else {
         PullCameraIn();

@@ -46,6 +46,8 @@ private:
     void HandleKeys();
     void HandleStick();
     void SetZoom(float next);
+    /// The player has jumped far away since the camera was placed.
+    bool LeftBehind() const;
     void PlaceCamera();
     void PullCameraIn();
 

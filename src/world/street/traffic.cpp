@@ -12,21 +12,44 @@ struct TwoWheeler {
     float fastest;
     float length;
     float seatZ;
+    /// The seat suits a primitive figure. A rigged one, with its longer limbs, is moved this far.
+    Vec3 riggedShift;
     Pose pose;
     float helmetChance;
     float (*build)(Object& owner, int number);
 };
 
-constexpr TwoWheeler Motorbike{"Xe may", "Shipper",         7, 10, 2.6f, -0.3f, Pose::Ride,
-                               0.7f,     Vehicle::BuildMoto};
-constexpr TwoWheeler Bicycle{"Xe dap", "Người đạp xe",       3.2f, 4.4f, 2.2f, -0.1f, Pose::Bike,
-                             0,        Vehicle::BuildBicycle};
+constexpr TwoWheeler Motorbike{.name = "Xe may",
+                               .riderName = "Shipper",
+                               .slowest = 7,
+                               .fastest = 10,
+                               .length = 2.6f,
+                               .seatZ = -0.3f,
+                               .riggedShift = {0, -0.47f, 0.2f},
+                               .pose = Pose::Ride,
+                               .helmetChance = 0.7f,
+                               .build = Vehicle::BuildMoto};
+
+constexpr TwoWheeler Bicycle{.name = "Xe dap",
+                             .riderName = "Người đạp xe",
+                             .slowest = 3.2f,
+                             .fastest = 4.4f,
+                             .length = 2.2f,
+                             .seatZ = -0.1f,
+                             .riggedShift = {0, -0.42f, -0.2f},
+                             .pose = Pose::Bike,
+                             .helmetChance = 0,
+                             .build = Vehicle::BuildBicycle};
 
 constexpr std::array HelmetColors = {"#d62828"_rgb, "#2f80ed"_rgb, "#f5c542"_rgb, "#f2f2f2"_rgb,
                                      "#06d6a0"_rgb};
 
-/// The seat heights suit the short legs of a primitive figure; a rigged one sits down this far.
-constexpr Vec3 RiggedRiderDrop{0, -0.47f, 0};
+/// Without whatever would stick through a helmet.
+Look UnderHelmet(Look look) {
+    look.head = Look::Bareheaded;
+    look.headphones = false;
+    return look;
+}
 
 void HelmetOn(Agent& rider) {
     const Chibi::Finish paint{World::Pick(HelmetColors), 0.7f};
@@ -62,8 +85,10 @@ void World::SpawnTwoWheeler(const Street& street, int index) {
     vehicle.len = kind.length;
     vehicles.push_back(&vehicle);
 
+    const bool helmet = Random::Chance(kind.helmetChance);
+    const Look look = StreetLook(Random::Chance(0.4f));
     Agent& rider = Spawn({.name = kind.riderName,
-                          .look = StreetLook(Random::Chance(0.4f)),
+                          .look = helmet ? UnderHelmet(look) : look,
                           .muscle = Random::Range(0, 0.25f),
                           .speed = 1,
                           .role = &Agent::isStreet});
@@ -73,8 +98,8 @@ void World::SpawnTwoWheeler(const Street& street, int index) {
     rider.object->SetLocalPosition({0, rider.baseY, kind.seatZ});
     rider.object->SetLocalRotation({});
     rider.HoldPose(kind.pose);
-    if (rider.chibi->rig) rider.chibi->object->SetLocalPosition(RiggedRiderDrop);
-    if (Random::Chance(kind.helmetChance)) HelmetOn(rider);
+    if (rider.chibi->rig) rider.chibi->object->SetLocalPosition(kind.riggedShift);
+    if (helmet) HelmetOn(rider);
     vehicle.rider = &rider;
 }
 

@@ -63,6 +63,15 @@ SaveData Regular() {
     };
 }
 
+SaveData Veteran(std::string venue) {
+    SaveData save = Regular();
+    save.venue = std::move(venue);
+    save.co = Config::LevelNeed.back();
+    save.passes.clear();
+    for (const VenueDef& def : Config::Venues) save.passes.push_back({def.id, save.trialUntil});
+    return save;
+}
+
 PlayedGame::PlayedGame(const GameSetup& setup)
     : dataDir(setup.dataDir.empty() ? temporary.Path() : setup.dataDir) {
     Store(setup, dataDir);

@@ -15,6 +15,8 @@
 /// The save of "Tèo": a registered adult with a made character, in the district gym on a pass, who
 /// has had the first day's gift. The game opens for him with no sheet in the way.
 SaveData Regular();
+/// The same player in that gym, at the last level and with a pass for every gym.
+SaveData Veteran(std::string venue);
 
 struct GameSetup {
     /// Empty: a temporary one. Name a `TempFolder` to start the game on it again.

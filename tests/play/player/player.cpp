@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / Player::FramesPerSecond;
-
 /// The renderer draws into memory of its own, so the surface need only exist.
 constexpr Window::Size TokenSurface{16, 16};
 
@@ -57,11 +55,11 @@ Player::~Player() {
     Desktop::SetOpener({});
 }
 
-void Player::RunFrame() {
+void Player::RunFrame(double seconds) {
     if (realTime) KeepToRealTime();
-    if (app->Paused()) return Clock::Set(Clock::UtcNow().AddSeconds(FrameSeconds));
+    if (app->Paused()) return Clock::Set(Clock::UtcNow().AddSeconds(seconds));
 
-    app->Step(FrameSeconds);
+    app->Step(seconds);
     if (Screenshot::Wanted()) Draw();
 }
 

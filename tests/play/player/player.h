@@ -32,12 +32,15 @@ template <class... Args>
 class Player {
 public:
     static constexpr int FramesPerSecond = 60;
+    static constexpr double FrameSeconds = 1.0 / FramesPerSecond;
+    /// The frame of a slow device, which gets a test through a long stretch of the game sooner.
+    static constexpr double LongFrameSeconds = 0.1;
 
     explicit Player(const PlayerOptions& options);
     ~Player();
 
     /// While the game is paused no frame runs, and only the calendar moves.
-    void RunFrame();
+    void RunFrame(double seconds = FrameSeconds);
     void RunSeconds(double seconds);
     /// False when that many seconds ran without it coming true.
     bool RunUntil(const std::function<bool()>& done, double seconds);
