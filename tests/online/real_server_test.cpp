@@ -25,9 +25,23 @@ struct RealServer : testing::Test {
         return {.save = save, .serverUrl = server.Url()};
     }
 
-    std::string CloudSave() const {
-        return server.Call("POST", "/api/login", "", ToJson(LoginReq{Phone, TestServer::Password}))
-            .Text("save");
+    /// Passes the API's calls on to the server, but for acknowledgements, which it loses.
+    std::optional<HttpStub::Answer> Relay(const std::string& request) const {
+        if (!Contains(request, " /api/") || Contains(request, "/grants/ack")) return std::nullopt;
+
+        const ServerReply reply =
+            server.Exchange(Replace(request, "\r\n\r\n", "\r\nConnection: close\r\n\r\n"));
+        return HttpStub::Answer{reply.status, reply.body};
+    }
+
+    /// The saves that have reached the server by way of the relay.
+    std::vector<std::string> Uploads() const {
+        std::vector<std::string> saves;
+        for (const std::string& request : relay.Requests()) {
+            if (!request.starts_with("POST /api/save")) continue;
+            saves.push_back(FromJson<SaveReq>(request.substr(request.find('{'))).value().save);
+        }
+        return saves;
     }
 
     static void LogIn(PlayedGame& game, const char* password) {
@@ -44,12 +58,13 @@ struct RealServer : testing::Test {
     }
 
     TestServer server;
+    HttpStub relay{[this](const std::string& request) { return Relay(request); }};
     /// Of the newest member.
     std::string token;
 };
 
 TEST_F(RealServer, ProgressMadeOnOneDeviceIsThereAfterALoginOnAnother) {
-    ChildGame first({.serverUrl = server.Url()});
+    ChildGame first({.serverUrl = relay.Url("")});
     first.Enter();
     FillRegistration(first, "1995");
     first.Fill("Mật khẩu", "ngắn");
@@ -60,15 +75,14 @@ TEST_F(RealServer, ProgressMadeOnOneDeviceIsThereAfterALoginOnAnother) {
     FinishArrival(first);
 
     // The very first copy is one that another device could go on from.
-    ASSERT_TRUE(Eventually([&] { return !CloudSave().empty(); }));
-    EXPECT_THAT(CloudSave(), HasSubstr(R"("registered":true)"));
+    ASSERT_TRUE(Eventually([&] { return !Uploads().empty(); }));
+    EXPECT_THAT(Uploads()[0], HasSubstr(R"("registered":true)"));
 
     first.Tap("Khoe cơ");
-    first.Until("người chơi thật đang có mặt", Patience);
     first.Do("pause");
     const SaveData played = *first.State().save;
     ASSERT_GT(played.co, 0);
-    ASSERT_TRUE(Eventually([&] { return CloudSave() == played.Document(); }));
+    ASSERT_TRUE(Eventually([&] { return Uploads().back() == played.Document(); }));
 
     ChildGame second({.serverUrl = server.Url()});
     second.Enter();
@@ -77,23 +91,20 @@ TEST_F(RealServer, ProgressMadeOnOneDeviceIsThereAfterALoginOnAnother) {
     second.Until("Chào mừng trở lại, Tèo!", Patience);
     EXPECT_EQ(second.State().save->co, played.co);
     EXPECT_EQ(ToJson(second.State().save->acc), ToJson(played.acc));
+}
 
+TEST_F(RealServer, ASecondDeviceTakesTheAccountsPlaceInTheRoom) {
+    const GameSetup account = Member();
+    ChildGame first(account);
+    first.Until("người chơi thật đang có mặt", Patience);
+    ChildGame second(account);
     second.Until("người chơi thật đang có mặt", Patience);
-    first.Do("resume");
     first.Until("Đã thoát chơi chung", Patience);
 }
 
 TEST_F(RealServer, APaymentIsDeliveredOnceThoughItsAcknowledgementIsLostAndTheGameRestarts) {
-    HttpStub lossyLine([&](const std::string& request) -> std::optional<HttpStub::Answer> {
-        if (!Contains(request, " /api/") || Contains(request, "/grants/ack")) return std::nullopt;
-
-        const ServerReply reply =
-            server.Exchange(Replace(request, "\r\n\r\n", "\r\nConnection: close\r\n\r\n"));
-        return HttpStub::Answer{reply.status, reply.body};
-    });
     TempFolder folder;
-    ChildGame before(
-        {.dataDir = folder.Path(), .save = Member().save, .serverUrl = lossyLine.Url("")});
+    ChildGame before({.dataDir = folder.Path(), .save = Member().save, .serverUrl = relay.Url("")});
     before.Enter();
 
     const std::string checkout = OrderDiamonds(before);
@@ -108,10 +119,10 @@ TEST_F(RealServer, APaymentIsDeliveredOnceThoughItsAcknowledgementIsLostAndTheGa
 
     ChildGame after({.dataDir = folder.Path(), .serverUrl = server.Url()});
     after.Enter();
-    ASSERT_TRUE(Eventually([&] {
-        after.Wait(0.2);
-        return Contains(server.Call("GET", "/api/me", token).body, NoGrants);
-    }));
+    for (int waited = 0; !Contains(server.Call("GET", "/api/me", token).body, NoGrants); ++waited) {
+        ASSERT_LT(waited, Patience) << "the grant was never acknowledged";
+        after.Wait(1);
+    }
     EXPECT_EQ(after.State().save->kim, 120);
     EXPECT_FALSE(after.Shows("Thanh toán thành công"));
 }
@@ -187,13 +198,12 @@ struct TwoPlayers : RealServer {
 
     /// Runs both games side by side.
     void Until(const std::function<bool()>& done) {
-        const bool came = Eventually([&] {
-            if (done()) return true;
-            teo.Wait(0.1);
-            ti.Wait(0.1);
-            return false;
-        });
-        if (came) return;
+        constexpr double Turn = 0.1;
+        for (double played = 0; played < Patience / 2; played += Turn) {
+            if (done()) return;
+            teo.Wait(Turn);
+            ti.Wait(Turn);
+        }
         Fail("Tèo sees: {}\nTí sees: {}", Join(teo.Texts(), " | "), Join(ti.Texts(), " | "));
     }
 
