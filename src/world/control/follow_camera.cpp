@@ -14,6 +14,8 @@ constexpr float SnapBeyond = 25;
 constexpr float Lag = 0.02f;
 /// From the player, along the camera's heading.
 constexpr Vec3 LookPoint{0, 1.4f, 2.2f};
+/// While training it looks at the player's feet, which lifts them clear of the panel.
+constexpr Vec3 TrainingLookPoint{0, 0.1f, 0};
 
 constexpr float HeadHeight = 1.5f;
 constexpr float ShortestTested = 0.5f;
@@ -43,12 +45,14 @@ bool PlayerControl::LeftBehind() const {
 void PlayerControl::PlaceCamera() {
     const Vec3 feet = World::I->player->Position().Flat();
     if (LeftBehind()) camTarget = feet;
-    camTarget = Lerp(camTarget, feet, 1 - std::pow(Lag, Time::Delta()));
+    const float catchUp = 1 - std::pow(Lag, Time::Delta());
+    camTarget = Lerp(camTarget, feet, catchUp);
+    dip = Lerp(dip, World::I->player->Training() ? 1 : 0, catchUp);
 
     const Vec3 offset = Screen::Height() > Screen::Width() ? offsetPortrait : offsetLandscape;
     const Quat heading = Quat::Yaw(yaw);
     cam->object->SetPosition(camTarget + heading * (offset * Vec3{1, tilt, 1}) * zoom);
-    cam->object->LookAt(camTarget + heading * LookPoint);
+    cam->object->LookAt(camTarget + heading * Lerp(LookPoint, TrainingLookPoint, dip));
 }
 
 void PlayerControl::LateTick() {

@@ -64,6 +64,8 @@ private:
     float zoomStart = 0;
 
     Vec3 camTarget;
+    /// 0..1: how far the view has tipped down for a workout or a class.
+    float dip = 0;
     /// From the player's head, after walls have pushed the camera in; negative while unknown.
     float camDist = -1;
 };
