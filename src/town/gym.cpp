@@ -46,7 +46,7 @@ void Gym::Zone(Area floor, Spot spawn, Area roam) {
     venue.roam = kit.InWorld(roam);
 }
 
-void Gym::Machines(Paint mat, std::initializer_list<Station> stations) {
+void Gym::Machines(Paint mat, std::span<const Station> stations) {
     for (const Station& station : stations) {
         const auto here = kit.At(station.spot);
         const Area footprint = ModelOf(station.type).footprint;

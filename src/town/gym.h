@@ -1,7 +1,7 @@
 #pragma once
 
-#include <initializer_list>
 #include <map>
+#include <span>
 
 #include "town/props/furniture.h"
 #include "town/props/machines.h"
@@ -25,7 +25,7 @@ public:
     /// The floor that is its zone, where the player arrives, and where the others stroll.
     void Zone(Area floor, Spot spawn, Area roam);
     /// Each stands on a mat, which also marks the place of an upgrade that is not bought yet.
-    void Machines(Paint mat, std::initializer_list<Station> stations);
+    void Machines(Paint mat, std::span<const Station> stations);
 
     // These three make tappable what the plan has drawn at the spot.
 

@@ -10,7 +10,8 @@
 
 namespace Town {
 
-/// Where something stands on the plan. At a yaw of 0 a prop faces -z, towards the camera.
+/// Where something stands on the plan. At a yaw of 0 a prop faces -z, towards the camera; a person,
+/// like any object of the scene, faces the other way.
 struct Spot {
     float x = 0;
     float z = 0;

@@ -43,11 +43,8 @@ float Extent(const Bounds& shape, const Matrix& place) {
     return std::max({size.x * size.y, size.y * size.z, size.z * size.x});
 }
 
-Color32 Shaded(Paint paint, Vec3 position, Vec3 normal) {
-    if (paint.surface == Surface::Glow || normal.y > 0.9f || position.y < -FlatHeight) {
-        return paint.color.Bytes();
-    }
-    return (paint.color * Lerp(FootShade, 1, position.y / FootHeight)).Bytes();
+bool AtFoot(Vec3 position, Vec3 normal) {
+    return position.y < FootHeight && position.y > -FlatHeight && normal.y < 0.9f;
 }
 
 /// Patterns are projected along the axis that the face looks along most.
@@ -78,14 +75,19 @@ bool CanBeSeen(Vec3 corner, Vec3 facing) {
 void AppendPainted(Mesh& mesh, const Mesh& shape, const Matrix& place, Paint paint) {
     AppendFaces(mesh, shape, place, CanBeSeen);
 
-    const Matrix turn{Cross(place.y, place.z), Cross(place.z, place.x), Cross(place.x, place.y)};
+    const std::size_t first = mesh.normals.size();
     const float patternSize = PatternSize(paint.surface);
-    for (const Vec3 own : shape.normals) {
-        const Vec3 position = mesh.positions[mesh.normals.size()];
-        const Vec3 turned = turn.Vector(own);
+    mesh.normals.resize(mesh.positions.size());
+    mesh.colors.resize(mesh.positions.size(), paint.color.Bytes());
+    const Matrix turn{Cross(place.y, place.z), Cross(place.z, place.x), Cross(place.x, place.y)};
+    for (std::size_t i = first; i < mesh.positions.size(); ++i) {
+        const Vec3 position = mesh.positions[i];
+        const Vec3 turned = turn.Vector(shape.normals[i - first]);
         const Vec3 normal = turned * (1 / turned.Length());
-        mesh.normals.push_back(normal);
-        mesh.colors.push_back(Shaded(paint, position, normal));
+        mesh.normals[i] = normal;
+        if (AtFoot(position, normal) && paint.surface != Surface::Glow) {
+            mesh.colors[i] = (paint.color * Lerp(FootShade, 1, position.y / FootHeight)).Bytes();
+        }
         if (patternSize > 0) mesh.uvs.push_back(Projected(position, normal) / patternSize);
     }
 }
@@ -122,6 +124,7 @@ void Scenery::Add(const Part& part, const Matrix& place) {
 
     Batch& batch =
         batches[{RoundToInt(surface == Surface::Matte ? along : along / LongStretch), surface}];
+
     AppendPainted(batch.near, part.near, place, part.paint);
     if (extent >= SmallestDistant) AppendPainted(batch.distant, part.distant, place, part.paint);
 

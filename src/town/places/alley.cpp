@@ -28,6 +28,13 @@ constexpr Area Yard{Plot.west, 6.5f, Plot.east, Plot.north};
 constexpr float LaneHalfWidth = 2;
 constexpr float WallHeight = 5.2f;
 
+constexpr Station Stations[] = {
+    {Run, {-7.4f, 13.2f}, 1}, {Run, {-4.7f, 13.2f}},   {Bike, {-2.1f, 13.4f}},
+    {Bench, {2.5f, 14}},      {Bench, {6.1f, 14}, 2},  {Pull, {-7, 19.4f}, 3},
+    {Squat, {-3.3f, 19.3f}},  {Bench, {-0.2f, 18.6f}}, {Pull, {3.6f, 19.4f}},
+    {Squat, {7.2f, 19.3f}},
+};
+
 void Lane(Gym& gym) {
     Kit& kit = gym.kit;
     kit.Ground({-LaneHalfWidth, 2, LaneHalfWidth, Yard.south}, Concrete);
@@ -36,10 +43,11 @@ void Lane(Gym& gym) {
         kit.Ground(Area::At(side * 5.75f, 4.25f, 7.5f, 4.5f), {"#e9a17a"_rgb, Surface::Tiles});
         Wall(kit, Area::At(side * 2.2f, 4.2f, 0.3f, 4.6f), 1, Brick, Cream);
         Wall(kit, Area::At(side * 5.8f, Yard.south, 7.4f, 0.3f), 1.1f, Brick, Cream);
+        Wall(kit, Area::At(side * 5.9f, 2.2f, 7.1f, 0.2f), 0.25f, Brick, Cream);
         Kumquat(kit, {side * 2.9f, 5.7f});
     }
-    gym.NameBoard({4.1f, 1.7f}, {{}, "Hẻm 42 · Đi thẳng 5 m", Yellow, Red});
-    for (int i = 0; i < 3; ++i) Scooter(kit, {i * -1.6f - 3.9f, 3.4f, -40}, Bright(i * 3));
+    gym.NameBoard({4.4f, 1.6f}, {{}, "Hẻm 42 · Đi thẳng 5 m", Yellow, Red});
+    for (int i = 0; i < 3; ++i) Scooter(kit, {i * -1.6f - 3.9f, 3.7f, -40}, Bright(i * 3));
     StandingSign(kit, {-2.9f, 1.3f}, {"GIỮ XE\n5K", {}, White, Red});
     SoupPot(kit, {8.4f, 5.2f});
     TeaTable(kit, {6.4f, 4.4f});
@@ -140,18 +148,7 @@ void Clutter(Kit& kit) {
 void BuildAlley() {
     Gym gym(NewPlace("Hem", AlleyLot.Origin()), AlleyLot.id, Sky, OldIron);
     gym.Zone(Yard, {0, 14.6f, North}, {-8, 8, 8, 22});
-    gym.Machines(Mat, {
-                          {Run, {-7.4f, 13.2f}, 1},
-                          {Run, {-4.7f, 13.2f}},
-                          {Bike, {-2.1f, 13.4f}},
-                          {Bench, {2.5f, 14}},
-                          {Bench, {6.1f, 14}, 2},
-                          {Pull, {-7, 19.4f}, 3},
-                          {Squat, {-3.3f, 19.3f}},
-                          {Bench, {-0.2f, 18.6f}},
-                          {Pull, {3.6f, 19.4f}},
-                          {Squat, {7.2f, 19.3f}},
-                      });
+    gym.Machines(Mat, Stations);
     Lane(gym);
     Shell(gym);
     Overhead(gym.kit);

@@ -25,6 +25,15 @@ constexpr Area Hall{-DistrictLot.halfWidth, 2, DistrictLot.halfWidth, DistrictLo
 constexpr float StudiosFrom = 23.2f;
 constexpr float WallHeight = 7.2f;
 
+constexpr Station Stations[] = {
+    {Run, {-10.6f, 9.3f}, 1}, {Run, {-8, 9.3f}},       {Run, {-5.4f, 9.3f}},
+    {Run, {-2.8f, 9.3f}},     {Bike, {2.8f, 9.6f}},    {Bike, {5.2f, 9.6f}},
+    {Bike, {7.6f, 9.6f}},     {Bike, {10, 9.6f}, 2},   {Bench, {-6.6f, 15}},
+    {Bench, {-2.4f, 15}},     {Bench, {1.9f, 15}},     {Bench, {6.1f, 15}, 3},
+    {Pull, {-6.6f, 19.6f}},   {Squat, {-2.9f, 19.5f}}, {Pull, {3.3f, 19.6f}},
+    {Squat, {6.9f, 19.5f}},   {Squat, {10.1f, 19.5f}},
+};
+
 /// A strip of the floor from wall to wall, with a line along its south edge.
 void ColorZone(Kit& kit, float south, float north, Color rubber) {
     kit.Ground({Hall.west, south, Hall.east, north}, {rubber, Surface::Tiles});
@@ -164,25 +173,7 @@ void Clutter(Kit& kit) {
 void BuildDistrict() {
     Gym gym(NewPlace("Gym quan", DistrictLot.Origin()), DistrictLot.id, Sky, ClubColors);
     gym.Zone(Hall, {0, 12, North}, {-12, 4, 12, 22.5f});
-    gym.Machines(Mat, {
-                          {Run, {-10.6f, 9.3f}, 1},
-                          {Run, {-8, 9.3f}},
-                          {Run, {-5.4f, 9.3f}},
-                          {Run, {-2.8f, 9.3f}},
-                          {Bike, {2.8f, 9.6f}},
-                          {Bike, {5.2f, 9.6f}},
-                          {Bike, {7.6f, 9.6f}},
-                          {Bike, {10, 9.6f}, 2},
-                          {Bench, {-6.6f, 15}},
-                          {Bench, {-2.4f, 15}},
-                          {Bench, {1.9f, 15}},
-                          {Bench, {6.1f, 15}, 3},
-                          {Pull, {-6.6f, 19.6f}},
-                          {Squat, {-2.9f, 19.5f}},
-                          {Pull, {3.3f, 19.6f}},
-                          {Squat, {6.9f, 19.5f}},
-                          {Squat, {10.1f, 19.5f}},
-                      });
+    gym.Machines(Mat, Stations);
     Floors(gym.kit);
     Shell(gym);
     for (const Room& room : Rooms) StudioRoom(gym.kit, room);

@@ -26,6 +26,11 @@ constexpr Area Plot = ParkLot.Plot();
 constexpr Area Lake{-21, Plot.north + 0.4f, 21, 43};
 constexpr Spot DanceFloor{0, 21.6f};
 
+constexpr Station Stations[] = {
+    {Run, {-5.8f, 8.7f}},   {Bike, {-3, 9.1f}},      {Bike, {3, 9.1f}},   {Run, {5.8f, 8.7f}},
+    {Pull, {-6.8f, 14.6f}}, {Squat, {-3.1f, 14.5f}}, {Bench, {0, 14.4f}}, {Pull, {3.7f, 14.6f}},
+};
+
 void Grounds(Kit& kit) {
     kit.Ground({Plot.west, 2, Plot.east, Plot.north}, Grass);
     kit.Ground({-1.6f, 2, 1.6f, 10.5f}, Path, 2);
@@ -164,16 +169,7 @@ void BuildPark() {
     Object& root = NewPlace("Cong vien", ParkLot.Origin());
     Gym gym(root, ParkLot.id, Sky, PaintedSteel);
     gym.Zone({Plot.west, 2, Plot.east, Plot.north}, {0, 10.4f, North}, {-8, 6, 8, 17.5f});
-    gym.Machines(Mat, {
-                          {Run, {-5.8f, 8.7f}},
-                          {Bike, {-3, 9.1f}},
-                          {Bike, {3, 9.1f}},
-                          {Run, {5.8f, 8.7f}},
-                          {Pull, {-6.8f, 14.6f}},
-                          {Squat, {-3.1f, 14.5f}},
-                          {Bench, {0, 14.4f}},
-                          {Pull, {3.7f, 14.6f}},
-                      });
+    gym.Machines(Mat, Stations);
     Grounds(gym.kit);
     Entrance(gym);
     Dancing(gym.kit);

@@ -33,6 +33,15 @@ constexpr float RimWidth = 0.45f;
 /// A swimmer's head is well ahead of their feet, which keep this far from the rim.
 constexpr float Shallows = 0.9f;
 
+constexpr Station Stations[] = {
+    {Run, {-10.4f, 9.2f}, 1}, {Run, {-7.8f, 9.2f}},    {Run, {-5.2f, 9.2f}},
+    {Run, {-2.6f, 9.2f}},     {Bike, {2.5f, 9.6f}},    {Bike, {4.8f, 9.6f}},
+    {Bike, {7.1f, 9.6f}},     {Bike, {9.4f, 9.6f}, 2}, {Bench, {-6.6f, 15.6f}},
+    {Bench, {-10.6f, 15.6f}}, {Bench, {6.2f, 15.6f}},  {Bench, {10, 15.6f}, 3},
+    {Squat, {-6.6f, 20.4f}},  {Pull, {-10.4f, 20.4f}}, {Squat, {6.6f, 20.4f}},
+    {Pull, {10.4f, 20.4f}},   {Squat, {-7, 25.4f}},
+};
+
 void Ripples(Kit& kit) {
     const auto surface = kit.At({.y = WaterLevel});
     for (int i = 0; i < 26; ++i) {
@@ -201,25 +210,7 @@ void Poolside(Kit& kit) {
 void BuildPremium() {
     Gym gym(NewPlace("Gym cao cap", PremiumLot.Origin()), PremiumLot.id, Sky, BlackAndGold);
     gym.Zone(Hall, {0, 9.6f, North}, {-12, 4, 12, 25});
-    gym.Machines(Mat, {
-                          {Run, {-10.4f, 9.2f}, 1},
-                          {Run, {-7.8f, 9.2f}},
-                          {Run, {-5.2f, 9.2f}},
-                          {Run, {-2.6f, 9.2f}},
-                          {Bike, {2.5f, 9.6f}},
-                          {Bike, {4.8f, 9.6f}},
-                          {Bike, {7.1f, 9.6f}},
-                          {Bike, {9.4f, 9.6f}, 2},
-                          {Bench, {-6.6f, 15.6f}},
-                          {Bench, {-10.6f, 15.6f}},
-                          {Bench, {6.2f, 15.6f}},
-                          {Bench, {10, 15.6f}, 3},
-                          {Squat, {-6.6f, 20.4f}},
-                          {Pull, {-10.4f, 20.4f}},
-                          {Squat, {6.6f, 20.4f}},
-                          {Pull, {10.4f, 20.4f}},
-                          {Squat, {-7, 25.4f}},
-                      });
+    gym.Machines(Mat, Stations);
     Floors(gym.kit);
     Shell(gym);
     Pool(gym.kit, {0, 17});

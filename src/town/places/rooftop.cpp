@@ -25,6 +25,15 @@ constexpr Paint Mat{"#7561b3"_rgb, Surface::Grain};
 constexpr Area Deck{-11.5f, -9, 11.5f, 9};
 constexpr float MastHeight = 5;
 
+constexpr Station Stations[] = {
+    {Run, {-9.6f, -1.4f}, 1}, {Run, {-7.1f, -1.4f}},
+    {Run, {-4.6f, -1.4f}},    {Bike, {-2.2f, -1}},
+    {Bike, {2.4f, -1}},       {Bike, {4.6f, -1}, 2},
+    {Run, {7, -1.4f}},        {Bench, {9.6f, -1, North}, 3},
+    {Squat, {-3, 4}},         {Bench, {0, 4.6f}},
+    {Pull, {3.8f, 4.2f}},     {Squat, {7.4f, 4}},
+};
+
 void Roof(Kit& kit) {
     kit.Ground({Deck.west, Deck.south, Deck.east, -3.6f}, {"#fbe9dc"_rgb, Surface::Tiles});
     kit.Ground({Deck.west, -3.6f, Deck.east, 2.4f}, Boards);
@@ -115,20 +124,7 @@ void BuildRooftop() {
     Object& root = NewPlace("San thuong", RooftopOrigin, RooftopLayer);
     Gym gym(root, TowerLot.id, SunsetHaze, WhiteAndRose);
     gym.Zone(Deck, {0, 1.2f, North}, Deck.Grown(-2));
-    gym.Machines(Mat, {
-                          {Run, {-9.6f, -1.4f}, 1},
-                          {Run, {-7.1f, -1.4f}},
-                          {Run, {-4.6f, -1.4f}},
-                          {Bike, {-2.2f, -1}},
-                          {Bike, {2.4f, -1}},
-                          {Bike, {4.6f, -1}, 2},
-                          {Run, {7, -1.4f}},
-                          {Bench, {9.6f, -1, North}, 3},
-                          {Squat, {-3, 4}},
-                          {Bench, {0, 4.6f}},
-                          {Pull, {3.8f, 4.2f}},
-                          {Squat, {7.4f, 4}},
-                      });
+    gym.Machines(Mat, Stations);
     Roof(gym.kit);
     Penthouse(gym);
     Lights(gym);

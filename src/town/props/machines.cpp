@@ -125,6 +125,14 @@ void PullUpBar(Kit& kit, const Livery& livery) {
     kit.Wheel({0, PullBarHeight, -0.04f}, 0.06f, 2.4f, livery.accent);
 }
 
+void Barbell(Kit& kit, Vec3 center, const Livery& livery) {
+    kit.Wheel(center, 0.04f, 2, Steel);
+    for (const float side : Sides) {
+        kit.Wheel(center + Vec3::Right * (side * 0.75f), 0.34f, 0.11f, livery.plates);
+        kit.Wheel(center + Vec3::Right * (side * 0.85f), 0.25f, 0.09f, livery.accent);
+    }
+}
+
 void BenchBarbell(Kit& kit, const Livery& livery) {
     Barbell(kit, BenchBar, livery);
 }
@@ -135,41 +143,38 @@ void SquatBarbell(Kit& kit, const Livery& livery) {
 
 /// In the order of `MType`. People step onto the first two from behind.
 constexpr MachineModel Models[] = {
-    {"Máy chạy",
-     Treadmill,
-     nullptr,
-     {0, 0.1f, North, 0.22f},
-     {0, 2.3f},
-     Area::Around(1.2f, 2.7f),
-     1.7f},
-    {"Xe đạp",
-     UprightBike,
-     nullptr,
-     {0, 0.45f, North, 0.2f},
-     {0, 1.8f},
-     Area::Around(0.8f, 1.6f),
-     1.7f},
-    {"Ghế tạ",
-     BenchPress,
-     BenchBarbell,
-     {0, -0.3f, South, 0.3f},
-     {0, -1.9f, North},
-     {-0.8f, -0.9f, 1.3f, 1.1f},
-     1.5f},
-    {"Gánh tạ",
-     SquatRack,
-     SquatBarbell,
-     {0, 0, North, 0.03f},
-     {0, -1.6f, North},
-     {-0.9f, -0.6f, 0.9f, 1},
-     2.9f},
-    {"Xà đơn",
-     PullUpBar,
-     nullptr,
-     {0.52f, 0, North},
-     {0, -1.5f, North},
-     {-1.3f, -0.5f, 1.3f, 0.8f},
-     2.8f},
+    {.name = "Máy chạy",
+     .draw = Treadmill,
+     .seat = {0, 0.1f, North, 0.22f},
+     .front = {0, 2.3f},
+     .footprint = Area::Around(1.2f, 2.7f),
+     .height = 1.7f},
+    {.name = "Xe đạp",
+     .draw = UprightBike,
+     .seat = {0, 0.45f, North, 0.2f},
+     .front = {0, 1.8f},
+     .footprint = Area::Around(0.8f, 1.6f),
+     .height = 1.7f},
+    {.name = "Ghế tạ",
+     .draw = BenchPress,
+     .drawBar = BenchBarbell,
+     .seat = {0, -0.3f, South, 0.3f},
+     .front = {0, -1.9f, North},
+     .footprint = {-0.8f, -0.9f, 1.3f, 1.1f},
+     .height = 1.5f},
+    {.name = "Gánh tạ",
+     .draw = SquatRack,
+     .drawBar = SquatBarbell,
+     .seat = {0, 0, North, 0.03f},
+     .front = {0, -1.6f, North},
+     .footprint = {-0.9f, -0.6f, 0.9f, 1},
+     .height = 2.9f},
+    {.name = "Xà đơn",
+     .draw = PullUpBar,
+     .seat = {0.52f, 0, North},
+     .front = {0, -1.5f, North},
+     .footprint = {-1.3f, -0.5f, 1.3f, 0.8f},
+     .height = 2.8f},
 };
 
 }  // namespace
@@ -180,14 +185,6 @@ const MachineModel& ModelOf(MType type) {
 
 void SpinBike(Kit& kit, const Livery& livery) {
     Cycle(kit, {0, 1.11f, 0.3f}, {0, 1.24f, -0.46f}, livery);
-}
-
-void Barbell(Kit& kit, Vec3 center, const Livery& livery) {
-    kit.Wheel(center, 0.04f, 2, Steel);
-    for (const float side : Sides) {
-        kit.Wheel(center + Vec3::Right * (side * 0.75f), 0.34f, 0.11f, livery.plates);
-        kit.Wheel(center + Vec3::Right * (side * 0.85f), 0.25f, 0.09f, livery.accent);
-    }
 }
 
 }  // namespace Town

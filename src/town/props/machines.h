@@ -18,7 +18,7 @@ struct MachineModel {
     const char* name;
     void (*draw)(Kit&, const Livery&);
     /// Draws the moving bar at rest; null for a machine without one.
-    void (*drawBar)(Kit&, const Livery&);
+    void (*drawBar)(Kit&, const Livery&) = nullptr;
     /// Where its user stands, and where people walk to.
     Spot seat;
     Spot front;
@@ -31,8 +31,5 @@ const MachineModel& ModelOf(MType type);
 /// The bike of the spin class, for a rider at `SpinSeat` who leans far forward.
 void SpinBike(Kit& kit, const Livery& livery);
 inline constexpr Spot SpinSeat{0, 0.7f, North, 0.2f};
-
-/// A loaded bar along x.
-void Barbell(Kit& kit, Vec3 center, const Livery& livery);
 
 }  // namespace Town
