@@ -14,11 +14,12 @@ from shapes import Mesh, mix, ramp, spline, unit, vec
 Lock = namedtuple("Lock", "path half_width lift")
 
 CAP_LIFT = 0.02
+FLUFF = 0.025
 ROUNDNESS = 1.1
 
 # The tightest hats, less a margin: the baseball cap's dome, and the headband below it.
-DOME_CENTRE, DOME_RADII = vec(0, 0.17, 0), vec(0.47, 0.252, 0.47)
-BAND_RADIUS = 0.452
+DOME_CENTRE, DOME_RADII = vec(0, 0.17, 0), vec(0.472, 0.257, 0.472)
+BAND_RADIUS = 0.457
 
 # (azimuth, elevation) from the forehead round to the nape.
 BEHIND_THE_EAR = [(99, 5), (111, -14), (130, -31), (155, -39), (180, -40)]
@@ -112,7 +113,9 @@ def add_locks(mesh, locks, segments, tip_lift=None):
 
 
 def press_under_hats(mesh):
+    """The top is first fluffed up, to reach the band of the headphones and to bed the crown."""
     for point in mesh.points:
+        point[1] += FLUFF * ramp(0.28, 0.4, point[1])
         if point[1] > DOME_CENTRE[1]:
             reach = np.linalg.norm((point - DOME_CENTRE) / DOME_RADII)
             point[:] = DOME_CENTRE + (point - DOME_CENTRE) / max(reach, 1)

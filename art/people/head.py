@@ -7,19 +7,22 @@ fits either.
 
 import numpy as np
 
-from shapes import Mesh, signed_power, unit, vec
+from shapes import Mesh, ramp, signed_power, unit, vec
 
-HAT_ORIGIN = vec(0, 1.663, 0.008)
-HAT_SCALE = vec(0.316, 0.385, 0.33)
+HAT_ORIGIN = vec(0, 1.665, 0.004)
+HAT_SCALE = vec(0.314, 0.39, 0.326)
 HAT_BOX = (vec(-0.45, -0.4515, -0.44), vec(0.45, 0.4085, 0.44))
 
-SKULL_WIDTH, SKULL_TOP, SKULL_FRONT, SKULL_BACK = 0.412, 0.355, 0.394, 0.405
-CHIN_DEPTH, CHIN_FORWARD = 0.375, 0.108
+SKULL_WIDTH, SKULL_TOP, SKULL_FRONT, SKULL_BACK = 0.418, 0.392, 0.418, 0.41
+CHIN_DEPTH, CHIN_FORWARD = 0.375, 0.085
+# The forehead comes forward to fill a cap, whose dome would otherwise hang down under its peak.
+FOREHEAD_FORWARD = 0.026
 SKULL_ROWS = [-90, -74, -61, -49, -37, -25, -13, 0, 14, 30, 48, 68, 90]
 SKULL_COLUMNS = 24
 
-EYE_X, EYE_Y = 0.154, -0.008
-NOSE_Y = -0.098
+# The eyes have little room: a beanie comes down to y = 0.03, and a lens only to -0.05.
+EYE_X, EYE_Y = 0.15, -0.026
+NOSE_Y = -0.112
 
 
 def to_world(point):
@@ -34,13 +37,14 @@ def skull_point(azimuth, elevation, jaw=0.8):
     """Degrees: azimuth 0 is the face and 90 the ear at +x; elevation 90 is the crown."""
     around, up = np.radians([azimuth, elevation])
     height = np.sin(up)
-    girth = max(np.cos(up), 0) ** (0.9 if height > 0 else jaw)
+    girth = max(np.cos(up), 0) ** (0.8 if height > 0 else jaw)
     in_front = np.cos(around) > 0
-    flatness = 0.85 if in_front else 1
+    flatness = 0.82 if in_front else 1
     x = SKULL_WIDTH * girth * signed_power(np.sin(around), flatness)
     z = (SKULL_FRONT if in_front else SKULL_BACK) * girth * signed_power(np.cos(around), flatness)
     if height > 0:
-        return vec(x, SKULL_TOP * height, z)
+        forehead = ramp(0, 0.24, height) * ramp(0.8, 0.3, height) * max(np.cos(around), 0) ** 2
+        return vec(x, SKULL_TOP * height, z + FOREHEAD_FORWARD * forehead)
     return vec(
         x * (1 - 0.1 * height * height), CHIN_DEPTH * height, z + CHIN_FORWARD * height * height
     )
@@ -83,7 +87,7 @@ def add_skull(mesh, figure):
 
 def add_nose(mesh, figure):
     """A button whose rim sinks into the face and is lit like it, so that no joint shows."""
-    half_width, height = (0.056, 0.038) if figure.female else (0.07, 0.046)
+    half_width, height = (0.054, 0.03) if figure.female else (0.066, 0.032)
     angles = np.radians(np.arange(10) * 36 + 90)
     rings = []
     for spread, lift in [(1, -0.12), (0.72, 0.45), (0.4, 0.87), (0, 1)]:
@@ -102,8 +106,8 @@ def add_nose(mesh, figure):
 
 def add_ear(mesh, part, side):
     """A little dish, turned half towards the front."""
-    centre = vec(0.418, -0.062, 0.005)
-    backward, upward, outward = vec(0.046, 0, -0.042), vec(0.008, 0.078, -0.006), vec(0.7, 0, 0.7)
+    centre = vec(0.411, -0.066, 0.005)
+    backward, upward, outward = vec(0.038, 0, -0.046), vec(0.006, 0.078, -0.006), vec(0.7, 0, 0.7)
     angles = np.radians(np.arange(10) * 36)
     rings = []
     for spread, lift in [(0.7, -0.05), (1, 0), (0.68, 0.02), (0, -0.004)]:
@@ -126,7 +130,7 @@ def add_hat_marks(mesh):
 def eye_outline(figure, count):
     """The rim of the eye at +x, about its centre, anticlockwise from the outer corner."""
     half_width, above, below, slant = (
-        (0.076, 0.062, 0.046, 0.1) if figure.female else (0.072, 0.054, 0.04, 0.02)
+        (0.072, 0.048, 0.034, 0.1) if figure.female else (0.069, 0.047, 0.031, 0.03)
     )
     angles = np.linspace(0, 2 * np.pi, count, endpoint=False)
     x = half_width * np.cos(angles)
@@ -140,7 +144,7 @@ def build_eyes(figure):
     """Two shallow domes. They share one picture, unmirrored so that the catch-lights agree, and
     shifted so that they look at someone near."""
     picture_size = (
-        vec(0.2, 0.2) * (1 if figure.female else 0.92) * vec(1, HAT_SCALE[0] / HAT_SCALE[1])
+        vec(0.176, 0.176) * (1 if figure.female else 0.94) * vec(1, HAT_SCALE[0] / HAT_SCALE[1])
     )
     mesh = Mesh()
     for side in (1, -1):

@@ -154,7 +154,7 @@ def paint_ear(pixels, points, _figure):
 def paint_face(pixels, points, figure):
     points = to_hat_space(points)
     face = mirrored_canvas(pixels, points, blur=0.0035, mask=ramp(0.05, 0.15, points[..., 2]))
-    face.paint(BLUSH, face.glow(0.245, -0.125, 0.085, 0.05) * (0.55 if figure.female else 0.3))
+    face.paint(BLUSH, face.glow(0.245, -0.135, 0.085, 0.05) * (0.55 if figure.female else 0.3))
     face.paint(BLUSH, face.glow(0, NOSE_Y, 0.045, 0.035) * 0.3)
     face.paint(SHADE, face.glow(0, NOSE_Y - 0.04, 0.04, 0.011) * 0.45)
     face.paint(SHADE, face.glow(EYE_X - 0.01, EYE_Y + 0.045, 0.085, 0.045) * 0.3)
@@ -182,17 +182,17 @@ def paint_eyelids(face, figure):
 def paint_brows(face, figure):
     if figure.female:
         brow = [
-            (0.09, 0.106, 0.007),
-            (0.145, 0.122, 0.0095),
-            (0.2, 0.121, 0.008),
-            (0.25, 0.098, 0.002),
+            (0.088, 0.078, 0.007),
+            (0.141, 0.094, 0.0095),
+            (0.194, 0.093, 0.008),
+            (0.242, 0.072, 0.002),
         ]
     else:
         brow = [
-            (0.088, 0.1, 0.014),
-            (0.14, 0.11, 0.017),
-            (0.198, 0.106, 0.015),
-            (0.245, 0.086, 0.007),
+            (0.086, 0.086, 0.014),
+            (0.136, 0.096, 0.017),
+            (0.192, 0.093, 0.015),
+            (0.238, 0.076, 0.007),
         ]
     face.paint(BROW, face.line(brow))
 
@@ -200,7 +200,7 @@ def paint_brows(face, figure):
 def paint_smile(face, figure):
     """An open smile between two parabolas that meet at the corners of the mouth."""
     half_width, corner_y, opening = (
-        (0.102, -0.176, 0.046) if figure.female else (0.124, -0.172, 0.06)
+        (0.102, -0.186, 0.046) if figure.female else (0.124, -0.182, 0.058)
     )
     bow = 1 - (face.x / half_width) ** 2
     upper = corner_y - 0.018 * bow

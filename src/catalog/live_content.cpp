@@ -1,5 +1,7 @@
 #include "catalog/live_content.h"
 
+#include <tuple>
+
 #include "catalog/config.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
@@ -70,7 +72,7 @@ void Receive(const std::string& json) {
     if (document->version <= Current.version) return;
 
     // Without its cache the document is merely fetched again at the next start.
-    static_cast<void>(Files::Write(CachePath(), json));
+    std::ignore = Files::Write(CachePath(), json);
     Apply(*document);
     if (!document->news.empty()) NewsArrived.Emit(document->news);
 }

@@ -21,13 +21,16 @@ const std::vector<Reward> LoginRewards = {
 };
 
 std::optional<Reward> StreakReward(int days) {
-    switch (days) {
-        case 3: return Reward{.whey = 50};
-        case 7: return Reward{.kim = 10};
-        case 14: return Reward{.kim = 20};
-        case 30: return Reward{.kim = 50};
-        default: return std::nullopt;
+    static const std::pair<int, Reward> StreakMilestones[] = {
+        {3, {.whey = 50}},
+        {7, {.kim = 10}},
+        {14, {.kim = 20}},
+        {30, {.kim = 50}},
+    };
+    for (const auto& [milestone, reward] : StreakMilestones) {
+        if (milestone == days) return reward;
     }
+    return std::nullopt;
 }
 
 const DateTime WeekEpoch = *DateTime::FromDate(2026, 11, 2);

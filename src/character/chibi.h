@@ -9,7 +9,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/shapes.h"
 
-class BoneMap;
+class Bones;
 struct Posture;
 
 /// The figure of one person: a rigged model with painted clothes or, when that cannot be had, an
@@ -142,7 +142,7 @@ private:
 
     /// Null when the gender's model is missing or unusable. Leaves nothing behind when it throws.
     static Chibi* BuildRig(Object* parent, const Look& look);
-    void BindBones(const BoneMap& bones);
+    void BindBones(const Bones& bones);
 
     void RigMuscle(float m);
     void SetSize(float size);

@@ -1,3 +1,4 @@
+#include "catalog/config.h"
 #include "character/figure.h"
 #include "platform/scene/renderers.h"
 
@@ -90,6 +91,10 @@ void Eye(Object* head, const Look& look, float side) {
             {Cube, {0.2f, 0.075f, 0.42f}, {0.06f, 0.016f, 0.02f}, NearBlack, {0, 0, 22}}, // lash
         }, side);
     }
+}
+
+void Eyes(Object* head, const Look& look) {
+    for (const float side : Chibi::Sides) Eye(head, look, side);
 }
 
 void SideOfFace(Object* head, const Look& look, float side) {
@@ -204,11 +209,11 @@ void Head(Chibi& figure, const Look& look) {
     const Color lips = look.female ? "#d9536f"_rgb : "#8a3b2e"_rgb;
 
     Object* head = figure.head = Chibi::Pivot(figure.model, {0, 1.58f, 0});
-    head->SetLocalScale(1.3f);
+    head->SetLocalScale(Config::HeadScale);
     Chibi::Part(head, {Sphere, {}, {0.9f, 0.86f, 0.88f}, {look.skin, Chibi::SkinGloss}});
     for (const float side : Chibi::Sides) SideOfFace(head, look, side);
     if (look.head != Look::PumpkinMask) Hair(Scalp(head, look), look);
-    for (const float side : Chibi::Sides) Eye(head, look, side);
+    Eyes(head, look);
     Chibi::Part(head, {Sphere, {0, -0.05f, 0.435f}, {0.06f, 0.045f, 0.04f}, nose});
     if (look.glasses) Glasses(head, look);
     Arc(head, {{0, -0.13f, 0.415f}, {0.045f, 0.03f, 0.05f}, {-14, 0, 0}}, lips, Curve::Smile);

@@ -67,18 +67,18 @@ Mesh MakeCone() {
 }  // namespace
 
 const MeshPtr& Torso() {
-    static const MeshPtr mesh = Share(MakeTorso());
-    return mesh;
+    static const MeshPtr torsoMesh = Share(MakeTorso());
+    return torsoMesh;
 }
 
 const MeshPtr& ArcMesh() {
-    static const MeshPtr mesh = Share(MakeArc());
-    return mesh;
+    static const MeshPtr arcMesh = Share(MakeArc());
+    return arcMesh;
 }
 
 const MeshPtr& Cone() {
-    static const MeshPtr mesh = Share(MakeCone());
-    return mesh;
+    static const MeshPtr coneMesh = Share(MakeCone());
+    return coneMesh;
 }
 
 }  // namespace Figure

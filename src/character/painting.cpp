@@ -74,8 +74,7 @@ Tint TintOf(const Patch& patch, const Look& look, Color skinRatio) {
         return TintBy([&](float) { return cloth.WithAlpha(1); });
     }
 
-    const bool known = look.tattoo > Look::NoTattoo && look.tattoo <= Look::ChestDragon;
-    const float ink = known && (patch.tattoos >> look.tattoo & 1) ? InkStrength : 0;
+    const float ink = patch.Tattoo(look.tattoo) ? InkStrength : 0;
     return TintBy([&](float v) { return Lerp(skinRatio * v, Config::TattooInk, ink); });
 }
 

@@ -113,3 +113,7 @@ Patch Patch::At(Vec3 point, const Landmarks& marks) {
     const float t = (waist - point.y) / std::max(0.1f, waist - shoeTop);
     return {t < ShortsEnd ? Zone::Thigh : Zone::Shin};
 }
+
+bool Patch::Tattoo(int kind) const {
+    return kind > Look::NoTattoo && kind <= Look::ChestDragon && (tattoos >> kind & 1);
+}

@@ -140,18 +140,18 @@ void Leg(Chibi& figure, const Look& look, int i) {
 }
 
 void Sleeve(Chibi& figure, const Look& look, int i) {
-    const PartTable longSleeve = {
-        {Capsule,  {0, -0.2f, 0},  LongSleeveScale,          Cloth(look)},
-        {Cylinder, {0, -0.37f, 0}, {0.225f, 0.03f, 0.225f},  Dk(look.shirt, 0.3f)},
+    const auto sew = [&](const PartDef& sleeve, const PartDef& cuff) {
+        figure.sleeveBase = sleeve.scale;
+        figure.sleeveMesh[i] = Chibi::Part(figure.arms[i], sleeve);
+        Chibi::Part(figure.arms[i], cuff);
     };
-    const PartTable shortSleeve = {
-        {Capsule,  {0, -0.08f, 0}, SleeveScale,              Cloth(look)},
-        {Cylinder, {0, -0.17f, 0}, {0.235f, 0.018f, 0.235f}, Dk(look.shirt, 0.22f)},
-    };
-    const PartDef* rows = (look.longSleeves ? longSleeve : shortSleeve).begin();
-    figure.sleeveBase = rows[0].scale;
-    figure.sleeveMesh[i] = Chibi::Part(figure.arms[i], rows[0]);
-    Chibi::Part(figure.arms[i], rows[1]);
+    if (look.longSleeves) {
+        sew({Capsule,  {0, -0.2f, 0},  LongSleeveScale,          Cloth(look)},
+            {Cylinder, {0, -0.37f, 0}, {0.225f, 0.03f, 0.225f},  Dk(look.shirt, 0.3f)});
+    } else {
+        sew({Capsule,  {0, -0.08f, 0}, SleeveScale,              Cloth(look)},
+            {Cylinder, {0, -0.17f, 0}, {0.235f, 0.018f, 0.235f}, Dk(look.shirt, 0.22f)});
+    }
 }
 
 void Arm(Chibi& figure, const Look& look, int i) {

@@ -44,7 +44,7 @@ std::string HairFile(const Look& look) {
 }
 
 /// Skinned hair follows the body's bones of the same names; rigid hair rides on the head.
-void Hair(Object* rig, const BoneMap& bones, const Look& look) {
+void Hair(Object* rig, const Bones& bones, const Look& look) {
     const ModelPtr model = Model::Load(RigData::Dir + HairFile(look));
     if (!model) return;
 
@@ -73,12 +73,14 @@ Object* HeadAnchor(Object* model, Object& headBone, const Bounds& head) {
     return anchor;
 }
 
+void RigText(Chibi& figure, const std::string& text, Vec3 position, float yaw, float width) {
+    Text3D(figure.model, text, position, yaw, width)->AttachTo(figure.body);
+}
+
 void Print(Chibi& figure, const RigData& data, const std::string& text) {
-    const auto letter = [&](float z, float yaw, float width) {
-        Text3D(figure.model, text, {0, data.marks.PrintY(), z}, yaw, width)->AttachTo(figure.body);
-    };
-    letter(data.frontZ + PrintGap, 180, 0.2f);
-    letter(data.backZ - PrintGap, 0, 0.22f);
+    const float y = data.marks.PrintY();
+    RigText(figure, text, {0, y, data.frontZ + PrintGap}, 180, 0.2f);
+    RigText(figure, text, {0, y, data.backZ - PrintGap}, 0, 0.22f);
 }
 
 void Shoe(Object* model, Object* foot, const Object* toes, Color color) {
@@ -103,7 +105,7 @@ void Shoe(Object* model, Object* foot, const Object* toes, Color color) {
     shoe->AttachTo(foot);
 }
 
-void Accessories(Chibi& figure, const BoneMap& bones, const RigData& data, const Look& look) {
+void Accessories(Chibi& figure, const Bones& bones, const RigData& data, const Look& look) {
     figure.head = HeadAnchor(figure.model, bones["Head"], data.headB);
     HeadItems(figure.head, look);
     if (look.glasses) Glasses(figure.head, look);
@@ -116,7 +118,7 @@ void Accessories(Chibi& figure, const BoneMap& bones, const RigData& data, const
 }  // namespace
 
 Chibi* Chibi::BuildRig(Object* parent, const Look& look) {
-    const RigData* data = RigData::Of(look.female);
+    const RigData* data = RigData::Data(look.female);
     if (!data) return nullptr;
 
     Chibi& figure = CreateRoot(nullptr, look);
@@ -128,7 +130,7 @@ Chibi* Chibi::BuildRig(Object* parent, const Look& look) {
     Object* skeleton = Object::Create("Rig", figure.model);
     skeleton->SetLocalRotation(data->facing);
     Object& instance = *data->src->Instantiate(skeleton);
-    const BoneMap bones(instance);
+    const Bones bones(instance);
     figure.BindBones(bones);
     PaintBody(instance, *data, look);
     if (look.head != Look::PumpkinMask) Hair(skeleton, bones, look);
@@ -140,7 +142,7 @@ Chibi* Chibi::BuildRig(Object* parent, const Look& look) {
     return &figure;
 }
 
-void Chibi::BindBones(const BoneMap& bones) {
+void Chibi::BindBones(const Bones& bones) {
     const bool leftFirst = bones["upperarm_l"].Position().x < 0;
     for (const int i : {0, 1}) {
         const std::string side = leftFirst == (i == 0) ? "_l" : "_r";

@@ -18,7 +18,7 @@ std::string MissingBone(std::string_view name) {
     return Format("Thiếu xương {}", name);
 }
 
-bool HasRequiredBones(const BoneMap& bones) {
+bool HasRequiredBones(const Bones& bones) {
     for (const std::string_view name : RequiredBones) {
         if (bones.Find(name)) continue;
         Log::Warning("[IronvaleFit] " + MissingBone(name));
@@ -27,12 +27,12 @@ bool HasRequiredBones(const BoneMap& bones) {
     return true;
 }
 
-Quat FacingOf(const BoneMap& bones) {
+Quat FacingOf(const Bones& bones) {
     const Vec3 toes = bones["ball_leaf_l"].Position() - bones["foot_l"].Position();
     return Quat::Yaw(-std::atan2(toes.x, toes.z) * Rad2Deg);
 }
 
-Landmarks LandmarksOf(const BoneMap& bones) {
+Landmarks LandmarksOf(const Bones& bones) {
     const Vec3 shoulder = bones["upperarm_l"].Position();
     const float shX = std::abs(shoulder.x);
     return {.hipY = bones["thigh_l"].Position().y,
@@ -87,16 +87,16 @@ Texture PaintedLevel(const Texture& full) {
 
 }  // namespace
 
-BoneMap::BoneMap(Object& root) {
+Bones::Bones(Object& root) {
     root.ForEach([&](Object& object) { byName.emplace(object.name, &object); });
 }
 
-Object* BoneMap::Find(std::string_view name) const {
+Object* Bones::Find(std::string_view name) const {
     const auto found = byName.find(name);
     return found == byName.end() ? nullptr : found->second;
 }
 
-Object& BoneMap::operator[](std::string_view name) const {
+Object& Bones::operator[](std::string_view name) const {
     if (Object* bone = Find(name)) return *bone;
     throw std::runtime_error(MissingBone(name));
 }
@@ -111,10 +111,10 @@ bool IsBrow(std::string_view name) {
     return Contains(lower, "brow") || Contains(lower, "hair");
 }
 
-const RigData* RigData::Of(bool female) {
-    static std::map<bool, std::optional<RigData>> analysed;
+const RigData* RigData::Data(bool female) {
+    static std::map<bool, std::optional<RigData>> rigData;
 
-    const auto [entry, first] = analysed.try_emplace(female);
+    const auto [entry, first] = rigData.try_emplace(female);
     std::optional<RigData>& data = entry->second;
     if (first) {
         const std::string path = Dir + (female ? "Female" : "Male");
@@ -133,7 +133,7 @@ std::optional<RigData> RigData::Analyse(ModelPtr model, TexturePtr skinTexture) 
     // The probe stands at the origin, so the world is the model's own space.
     const ScopedObject probe(Object::Create("RigProbe"));
     Object* rig = Object::Create("Rig", probe.get());
-    const BoneMap bones(*model->Instantiate(rig));
+    const Bones bones(*model->Instantiate(rig));
     if (!HasRequiredBones(bones)) return std::nullopt;
 
     RigData data{.src = model, .facing = FacingOf(bones)};

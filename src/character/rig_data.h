@@ -17,9 +17,9 @@ struct DestroyObject {
 using ScopedObject = std::unique_ptr<Object, DestroyObject>;
 
 /// An object and everything under it by name; the first of equal names wins.
-class BoneMap {
+class Bones {
 public:
-    explicit BoneMap(Object& root);
+    explicit Bones(Object& root);
 
     /// Null when there is none.
     Object* Find(std::string_view name) const;
@@ -43,7 +43,7 @@ struct RigData {
     static constexpr int TexMax = 512;
 
     /// The shipped model of the gender, analysed once in the run; null when it is of no use.
-    static const RigData* Of(bool female);
+    static const RigData* Data(bool female);
     /// Nothing when the model or its skin texture is missing or of no use.
     static std::optional<RigData> Analyse(ModelPtr model, TexturePtr skinTexture);
 

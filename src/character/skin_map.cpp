@@ -9,6 +9,10 @@ constexpr float SeamTolerance = 0.02f;
 constexpr int DilatePasses = 2;
 constexpr int MinSkinTexels = 20;
 
+Vec2 Wrap(Vec2 uv) {
+    return {uv.x - std::floor(uv.x), uv.y - std::floor(uv.y)};
+}
+
 /// The body point on which each texel of a square texture is painted.
 class TexelPoints {
 public:
@@ -17,12 +21,12 @@ public:
         Vec3 point;
     };
 
-    explicit TexelPoints(int width) : width(width), pos(width * width), covered(width * width) {}
+    explicit TexelPoints(int texW) : texW(texW), pos(texW * texW), covered(texW * texW) {}
 
     void Raster(const Corner& first, const Corner& second, const Corner& third) {
-        const Vec2 a = InTexels(first.uv);
-        const Vec2 b = InTexels(second.uv);
-        const Vec2 c = InTexels(third.uv);
+        const Vec2 a = Wrap(first.uv) * texW;
+        const Vec2 b = Wrap(second.uv) * texW;
+        const Vec2 c = Wrap(third.uv) * texW;
         const float area = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
         if (std::abs(area) < 1e-6f) return;
 
@@ -36,7 +40,7 @@ public:
                 const float wc = 1 - wa - wb;
                 if (std::min({wa, wb, wc}) < -SeamTolerance) continue;
 
-                const int texel = row * width + column;
+                const int texel = row * texW + column;
                 pos[texel] = first.point * wa + second.point * wb + third.point * wc;
                 covered[texel] = true;
             }
@@ -48,14 +52,14 @@ public:
         constexpr std::pair<int, int> Neighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
         const std::vector<bool> before = covered;
-        for (int row = 0; row < width; ++row) {
-            for (int column = 0; column < width; ++column) {
-                const int texel = row * width + column;
+        for (int row = 0; row < texW; ++row) {
+            for (int column = 0; column < texW; ++column) {
+                const int texel = row * texW + column;
                 for (const auto& [across, up] : Neighbours) {
                     if (covered[texel]) break;
                     if (!Inside(column + across) || !Inside(row + up)) continue;
 
-                    const int neighbour = texel + up * width + across;
+                    const int neighbour = texel + up * texW + across;
                     pos[texel] = pos[neighbour];
                     covered[texel] = before[neighbour];
                 }
@@ -67,28 +71,24 @@ public:
     const Vec3* At(int texel) const { return covered[texel] ? &pos[texel] : nullptr; }
 
 private:
-    bool Inside(int line) const { return line >= 0 && line < width; }
-
-    Vec2 InTexels(Vec2 uv) const {
-        return Vec2{uv.x - std::floor(uv.x), uv.y - std::floor(uv.y)} * width;
-    }
+    bool Inside(int line) const { return line >= 0 && line < texW; }
 
     std::pair<int, int> Span(float a, float b, float c) const {
         return {std::max(0, FloorToInt(std::min({a, b, c}))),
-                std::min(width - 1, CeilToInt(std::max({a, b, c})))};
+                std::min(texW - 1, CeilToInt(std::max({a, b, c})))};
     }
 
-    int width;
+    int texW;
     std::vector<Vec3> pos;
     std::vector<bool> covered;
 };
 
-TexelPoints Unwrap(const Mesh& mesh, const std::vector<Vec3>& points, int width) {
+TexelPoints Unwrap(const Mesh& mesh, const std::vector<Vec3>& points, int texW) {
     const auto corner = [&](std::size_t i) {
         return TexelPoints::Corner{mesh.uvs[mesh.indices[i]], points[mesh.indices[i]]};
     };
 
-    TexelPoints texels(width);
+    TexelPoints texels(texW);
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         texels.Raster(corner(i), corner(i + 1), corner(i + 2));
     }

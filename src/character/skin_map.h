@@ -46,6 +46,9 @@ struct Patch {
     /// Of the body point, in the space of the landmarks.
     static Patch At(Vec3 point, const Landmarks& marks);
 
+    /// Whether that kind of tattoo covers it; false for a number that is no kind.
+    bool Tattoo(int kind) const;
+
     bool operator==(const Patch&) const = default;
 
     Zone zone = Zone::Unused;

@@ -1,5 +1,7 @@
 #include "progress/compliance.h"
 
+#include <tuple>
+
 #include "catalog/config.h"
 #include "platform/core/pattern.h"
 #include "platform/core/text.h"
@@ -31,5 +33,5 @@ std::string Compliance::Filter(std::string_view text) {
 }
 
 void Compliance::Report(std::string_view who, std::string_view reason) {
-    static_cast<void>(Files::Append(Files::InData("bao-cao.txt"), StampedLine({who, reason})));
+    std::ignore = Files::Append(Files::InData("bao-cao.txt"), StampedLine({who, reason}));
 }

@@ -22,7 +22,7 @@ void BuildBrand(Element* parent) {
     Image* brand = K::Img(parent, K::Paper, "Brand");
     K::H(brand, {.margins = {10, 28, 8, 8}, .spacing = 12, .align = Align::MiddleLeft});
     K::Caption(K::LE(K::Img(brand, K::Accent, "Logo"), K::Square(54)), "IV", 22);
-    K::T(brand, "Ironvale Fit Vidi", {.size = 34, .bold = true, .wrap = false});
+    K::T(brand, Config::GameName, {.size = 34, .bold = true, .wrap = false});
     K::T(K::Plate(brand, K::Accent, "Age", Pad(10, 2)), "12+",
          {.size = 22, .color = K::White, .bold = true, .wrap = false});
 }

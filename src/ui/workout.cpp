@@ -18,7 +18,6 @@ constexpr float EffectHeight = 1.8f;
 constexpr float CreatineKg = 1.5f;
 constexpr float CreatineCo = 1.25f;
 constexpr float BuddyCo = 0.8f;
-constexpr float VipWhey = 1.1f;
 
 constexpr float FloatSeconds = 0.8f;
 constexpr float FloatRise = 120;
@@ -132,7 +131,7 @@ void UI::Lift() {
     Fx::ForEffect(player.effect, player.Above(EffectHeight));
 
     if (world.sessionReps % RepsPerWhey == 0) {
-        const float whey = venue.wheyMult * (game.IsVip() ? VipWhey : 1);
+        const float whey = venue.wheyMult * (game.IsVip() ? 1 + Config::VipWheyBonus : 1);
         game.AddWhey(whey);
         Float(Format("+{} Whey", Decimal(whey, 1)));
     } else {

@@ -16,7 +16,7 @@ Chibi& Figure(bool rigged) {
 
 /// From one bone to another, as the figure sees it.
 Vec3 Direction(Chibi& figure, const char* from, const char* to) {
-    const BoneMap bones(*figure.object);
+    const Bones bones(*figure.object);
     const Vec3 along = bones[to].Position() - bones[from].Position();
     return figure.object->WorldToLocal().Vector(along).Normalized();
 }
@@ -84,7 +84,7 @@ TEST(Animation, ARiggedFigureSquatsWithItsShoesOnTheFloor) {
     Chibi& figure = Figure(true);
     for (const float drive : {0.05f, 0.2f, 0.5f}) {
         figure.Animate(Pose::Squat, Settle, drive);
-        EXPECT_NEAR(BoneMap(*figure.object)["Giay"].Position().y, 0, 0.04f) << drive;
+        EXPECT_NEAR(Bones(*figure.object)["Giay"].Position().y, 0, 0.04f) << drive;
     }
 }
 

@@ -99,7 +99,7 @@ TEST(Painting, ReachesTwoTexelsPastAnIslandAndNoFurther) {
 }
 
 TEST(Painting, IsSharedByLooksThatDifferOnlyInWhatIsNotPainted) {
-    const SkinMap& skin = RigData::Of(false)->skin;
+    const SkinMap& skin = RigData::Data(false)->skin;
     const MaterialPtr plain = BodyMat(skin, {});
     EXPECT_EQ(plain->texture->name, "Da 0F3CAA2FF7A1A2B3140F4F4F40");
     EXPECT_EQ(plain, BodyMat(skin, {.hair = Color::White, .head = 1, .form = 3, .print = "PT"}));

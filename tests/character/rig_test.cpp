@@ -27,7 +27,7 @@ protected:
     }
 
     static SkinnedMeshRenderer* PartOf(Chibi* figure, std::string_view name) {
-        const Object* part = BoneMap(*figure->object).Find(name);
+        const Object* part = Bones(*figure->object).Find(name);
         return part ? part->Get<SkinnedMeshRenderer>() : nullptr;
     }
 
@@ -57,7 +57,7 @@ TEST_F(Rig, HairHatsAndShoesStayOnTheBodyWhereverItStands) {
     Object* agent = Object::Create("Agent");
     agent->SetPlace({40, 0, -50}, Quat::Yaw(120));
     Chibi* figure = Chibi::Build(agent, {.head = Look::Cap});
-    const BoneMap bones(*figure->object);
+    const Bones bones(*figure->object);
     const auto distances = [&] {
         return Vec3{
             Distance(PartOf(figure, "Hair")->Bake()[0], bones["Head"].Position()),
@@ -69,6 +69,23 @@ TEST_F(Rig, HairHatsAndShoesStayOnTheBodyWhereverItStands) {
     EXPECT_LT(atRest.Length(), 0.7f);
     figure->Animate(Pose::Swim, 1);
     EXPECT_THAT(distances(), IsNear(atRest));
+}
+
+TEST_F(Rig, TheEyesAreClearOfTheLowestHatAndTheHairReachesTheHeadphones) {
+    constexpr float BeanieCuff = 0.03f;
+    constexpr float HeadphoneBand = 0.43f;
+    for (const bool female : {false, true}) {
+        Chibi* figure = Chibi::Build(nullptr, {.female = female});
+        const auto topOf = [&](const char* part) {
+            float top = -1;
+            for (const Vec3 point : PartOf(figure, part)->Bake()) {
+                top = std::max(top, figure->head->WorldToLocal().Point(point).y);
+            }
+            return top;
+        };
+        EXPECT_LT(topOf("Eyes"), BeanieCuff);
+        EXPECT_NEAR(topOf("Hair"), HeadphoneBand, 0.01f);
+    }
 }
 
 TEST_F(Rig, BroadensWithFormAndMuscle) {
@@ -83,8 +100,8 @@ TEST_F(Rig, AModelThatFacesAwayIsTurnedRound) {
     model->nodes.front().rotation = Quat::Yaw(110);
     const auto turned = RigData::Analyse(model, Resources::LoadTexture("IvfChar/MaleBody"));
     ASSERT_TRUE(turned);
-    EXPECT_THAT(turned->headB.center, IsNear(RigData::Of(false)->headB.center));
-    EXPECT_NEAR(turned->frontZ, RigData::Of(false)->frontZ, 0.001f);
+    EXPECT_THAT(turned->headB.center, IsNear(RigData::Data(false)->headB.center));
+    EXPECT_NEAR(turned->frontZ, RigData::Data(false)->frontZ, 0.001f);
 }
 
 TEST_F(Rig, PaintsOnTheFirstSquareLevelThatIsSmallEnough) {
