@@ -18,7 +18,7 @@ FLUFF = 0.025
 ROUNDNESS = 1.1
 
 # The tightest hats, less a margin: the baseball cap's dome, and the headband below it.
-DOME_CENTRE, DOME_RADII = vec(0, 0.17, 0), vec(0.472, 0.257, 0.472)
+DOME_CENTRE, DOME_RADII = vec(0, 0.17, 0), vec(0.468, 0.254, 0.468)
 BAND_RADIUS = 0.457
 
 # (azimuth, elevation) from the forehead round to the nape.

@@ -10,7 +10,7 @@ const Texts BotNames = {
 };
 
 const Texts ExtraNames = {
-    "Tí Tạ Đơn",     "Mèo Squat",       "Bơ Sáu Múi", "Sún Kéo Xà",    "Xoài Cardio",  "Bánh Bao Bự",
+    "Tí Tạ Đơn",     "Mèo Squat",       "Bơ Sáu Múi", "Sún Kéo Xà",   "Xoài Cardio",  "Bánh Bao Bự",
     "Ốc Plank",      "Khoai Vai U",     "Tèo Tay To", "Nấm Đùi Thép", "Cún Chạy Bộ",  "Dừa Đô Con",
     "Sóc Hít Đất",   "Mập Siết Cơ",     "Ổi Lưng Xô", "Bống Yoga",    "Cua Càng Bự",  "Kẹo Zumba",
     "Tũn Gánh Tạ",   "Voi Đẩy Ngực",    "Mận Đạp Xe", "Ếch Bật Cao",  "Bi Bắp Chuột", "Chè Ức Gà",

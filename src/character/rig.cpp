@@ -108,6 +108,7 @@ void Shoe(Object* model, Object* foot, const Object* toes, Color color) {
 void Accessories(Chibi& figure, const Bones& bones, const RigData& data, const Look& look) {
     figure.head = HeadAnchor(figure.model, bones["Head"], data.headB);
     HeadItems(figure.head, look);
+    for (MeshRenderer* part : PartsOf<MeshRenderer>(*figure.head)) part->snug = true;
     if (look.glasses) Glasses(figure.head, look);
     if (!look.shirtless && !look.print.empty()) Print(figure, data, look.print);
     for (const std::string side : {"_l", "_r"}) {

@@ -16,6 +16,7 @@ struct Detail {
 
 constexpr Detail PictureDetail{0.8f, 0.5f};
 constexpr Detail ShadowDetail{2.5f, 1.0f};
+constexpr Detail SnugDetail{0.8f, 0.125f};
 
 /// Duller surfaces mirror a plain sky in place of the probe.
 constexpr float ReflectiveSmoothness = 0.7f;
@@ -64,7 +65,7 @@ void MeshQueue::Gather(const View& view, SurfaceFeatures features) {
         if (rigid->shadowOnly && !pass.depthOnly) continue;
         if (!rigid->GetMesh() || !wanted(*rigid) || !view.Sees(rigid->WorldBounds())) continue;
         Add(view, {rigid->GetMesh(), *rigid->material, rigid->object->LocalToWorld(),
-                   rigid->WorldBounds()});
+                   rigid->WorldBounds(), nullptr, rigid->snug});
     }
     for (const SkinnedMeshRenderer* skin : SkinnedMeshRenderer::AllRunning()) {
         if (!skin->mesh || !wanted(*skin)) continue;
@@ -85,7 +86,8 @@ void MeshQueue::GatherLines(const View& view) {
 }
 
 void MeshQueue::Add(const View& view, const Piece& piece) {
-    const Detail& detail = pass.depthOnly ? ShadowDetail : PictureDetail;
+    const Detail& detail =
+        pass.depthOnly ? ShadowDetail : (piece.snug ? SnugDetail : PictureDetail);
     const float pixelsPerMetre = view.PixelsPerMetre(piece.bounds);
     const float radius = piece.bounds.extents.Length();
     if (radius * pixelsPerMetre < detail.smallestRadius) return;

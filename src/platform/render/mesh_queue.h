@@ -74,6 +74,7 @@ private:
         const Matrix& matrix;
         const Bounds& bounds;
         const SkinnedMeshRenderer* skin = nullptr;
+        bool snug = false;
     };
 
     void GatherLines(const View& view);

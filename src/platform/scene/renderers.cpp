@@ -6,6 +6,7 @@ void MeshRenderer::CopyTo(Object& copy) const {
     MeshRenderer* twin = copy.Add<MeshRenderer>(mesh, material);
     twin->castShadows = castShadows;
     twin->shadowOnly = shadowOnly;
+    twin->snug = snug;
 }
 
 void MeshRenderer::SetMesh(MeshPtr next) {

@@ -24,6 +24,8 @@ public:
     bool castShadows = true;
     /// It is not seen itself: a plain stand-in that casts the shadow of something finer.
     bool shadowOnly = false;
+    /// It closely covers something that would show through a coarse version of its mesh.
+    bool snug = false;
 
 private:
     MeshPtr mesh;

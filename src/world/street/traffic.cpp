@@ -1,5 +1,6 @@
 #include "catalog/config.h"
 #include "character/chibi.h"
+#include "platform/scene/renderers.h"
 #include "world/street/vehicle.h"
 #include "world/world.h"
 
@@ -53,8 +54,10 @@ Look UnderHelmet(Look look) {
 
 void HelmetOn(Agent& rider) {
     const Chibi::Finish paint{World::Pick(HelmetColors), 0.7f};
-    Chibi::Part(rider.chibi->head, {Shape::Sphere, {0, 0.16f, -0.02f}, {1, 0.62f, 1}, paint})
-        ->name = "Non bao hiem";
+    Object* helmet =
+        Chibi::Part(rider.chibi->head, {Shape::Sphere, {0, 0.16f, -0.02f}, {1, 0.62f, 1}, paint});
+    helmet->name = "Non bao hiem";
+    helmet->Get<MeshRenderer>()->snug = true;
 }
 
 /// Puts a vehicle in a lane; the fractional part of `along` is its place between the street's ends.
