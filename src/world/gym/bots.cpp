@@ -20,6 +20,8 @@ constexpr float SecondsBetweenDuels = 14;
 constexpr float HandsShownAfter = 1.2f;
 /// Where a bot waits, to the right of the point in front of a machine.
 constexpr float WaitsAside = 1.3f;
+/// Where a bot with a phone stands, to the left of its bench.
+constexpr float BenchAside = 0.7f;
 
 /// Each beats the one before it.
 constexpr std::array Hands = {"Búa", "Bao", "Kéo"};
@@ -134,6 +136,11 @@ void World::ReachReserved(Agent& b, Machine& m) {
 void World::StartScrolling(Agent& b) {
     b.lazy = true;
     b.Say("Đang lướt TikTok...", 999, Logged::No);
+    if (b.machine->type != MType::Bench) return;
+
+    // Somebody upright in the lifter's place would have the bench through their legs.
+    b.object->SetPosition((b.Position() - b.object->Right() * BenchAside).Flat());
+    b.baseY = 0;
 }
 
 void World::AskPlayer(Agent& b, Machine& m) {
