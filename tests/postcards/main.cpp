@@ -60,6 +60,12 @@ void Populate() {
             PlaceFigure(*spot, ClassPoses[static_cast<int>(studio->kind)]);
         }
     }
+    float x = -7;
+    for (const auto& car : Street::I->cars) {
+        Object& parked = *car->Instantiate(nullptr);
+        parked.SetPlace({std::exchange(x, x + 7), 0, Street::I->laneEast}, Quat::Yaw(90));
+        parked.SetActive(true);
+    }
     for (const auto& stand : Street::I->mannequins) PlaceFigure(*stand, Pose::Idle);
     for (const auto& spot : Street::I->tiktok) PlaceFigure(*spot, Pose::Dance);
 }

@@ -54,16 +54,26 @@ Vec2 Projected(Vec3 position, Vec3 normal) {
     return {facing.x > facing.z ? position.z : position.x, position.y};
 }
 
-/// Adds the shape's positions, and those of its triangles that `wanted(corner, facing)` keeps.
-void AppendFaces(Mesh& mesh, const Mesh& shape, const Matrix& place, auto wanted) {
-    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
-    for (const Vec3 position : shape.positions) mesh.positions.push_back(place.Point(position));
+/// Square to the triangle with those three indices, and as long as twice its area.
+Vec3 Facing(const Vec3* positions, const std::uint32_t* triangle) {
+    const Vec3 corner = positions[triangle[0]];
+    return Cross(positions[triangle[1]] - corner, positions[triangle[2]] - corner);
+}
 
-    const Vec3* const placed = &mesh.positions[first];
+/// The cheapest way to cast the shape's shadow: the faces that the sun sees, with the corners that
+/// they have in common joined.
+void AppendSilhouette(Mesh& mesh, const Mesh& shape, const Matrix& place, Vec3 sunRay) {
+    const Vec3 ray = place.Inverse().Vector(sunRay);
+    const std::size_t first = mesh.positions.size();
     for (auto index = shape.indices.begin(); index != shape.indices.end(); index += 3) {
-        const Vec3 corner = placed[index[0]];
-        if (!wanted(corner, Cross(placed[index[1]] - corner, placed[index[2]] - corner))) continue;
-        for (int i = 0; i < 3; ++i) mesh.indices.push_back(first + index[i]);
+        if (Dot(Facing(shape.positions.data(), &*index), ray) > 0) continue;
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 corner = place.Point(shape.positions[index[i]]);
+            const auto found =
+                std::find(mesh.positions.begin() + first, mesh.positions.end(), corner);
+            mesh.indices.push_back(found - mesh.positions.begin());
+            if (found == mesh.positions.end()) mesh.positions.push_back(corner);
+        }
     }
 }
 
@@ -72,8 +82,19 @@ bool CanBeSeen(Vec3 corner, Vec3 facing) {
     return !underside || corner.y > LowestEye;
 }
 
+void AppendFaces(Mesh& mesh, const Mesh& shape, const Matrix& place) {
+    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+    for (const Vec3 position : shape.positions) mesh.positions.push_back(place.Point(position));
+
+    const Vec3* const placed = &mesh.positions[first];
+    for (auto index = shape.indices.begin(); index != shape.indices.end(); index += 3) {
+        if (!CanBeSeen(placed[*index], Facing(placed, &*index))) continue;
+        for (int i = 0; i < 3; ++i) mesh.indices.push_back(first + index[i]);
+    }
+}
+
 void AppendPainted(Mesh& mesh, const Mesh& shape, const Matrix& place, Paint paint) {
-    AppendFaces(mesh, shape, place, CanBeSeen);
+    AppendFaces(mesh, shape, place);
 
     const std::size_t first = mesh.normals.size();
     const float patternSize = PatternSize(paint.surface);
@@ -131,8 +152,7 @@ void Scenery::Add(const Part& part, const Matrix& place) {
     const bool opaque = surface != Surface::Glass && surface != Surface::Glow;
     const bool substantial = extent >= SmallestCaster && placed.Max().y > FlatHeight;
     if (options.shadows && part.castsShadow && opaque && substantial) {
-        AppendFaces(silhouettes[RoundToInt(along)], part.distant, place,
-                    [&](Vec3, Vec3 facing) { return Dot(facing, sunRay) <= 0; });
+        AppendSilhouette(silhouettes[RoundToInt(along)], part.distant, place, sunRay);
     }
 }
 
