@@ -100,6 +100,31 @@ TEST_F(TownLayout, TheRooftopIsReachedByTheElevatorAlone) {
     EXPECT_EQ(elevators, 2);
 }
 
+// A tap on a patch of floor that no path leads to would walk the player straight through things.
+TEST_F(TownLayout, NoPatchOfFloorIsCutOff) {
+    const GridNav& grid = *GridNav::I;
+    std::set<std::pair<int, int>> seen;
+    const auto flood = [&](Vec3 from) {
+        int cells = 0;
+        for (std::vector open{grid.CellOf(from)}; !open.empty();) {
+            const auto [x, y] = open.back();
+            open.pop_back();
+            if (!grid.Free(x, y) || !seen.emplace(x, y).second) continue;
+
+            open.insert(open.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+            ++cells;
+        }
+        return cells;
+    };
+    for (const Venue* venue : Scene::All<Venue>()) flood(venue->spawn->Position());
+
+    for (float x = grid.min.x + grid.cell / 2; x < grid.max.x; x += grid.cell) {
+        for (float z = grid.min.y + grid.cell / 2; z < grid.max.y; z += grid.cell) {
+            EXPECT_EQ(flood({x, 0, z}), 0) << "cells cut off at " << x << ", " << z;
+        }
+    }
+}
+
 TEST_F(TownLayout, EveryGymIsFullyEquipped) {
     const std::map<std::string, int> fewestMachines{
         {"park", 7}, {"alley", 7}, {"district", 14}, {"premium", 14}, {"rooftop", 9}};

@@ -91,14 +91,15 @@ void Gardens(Kit& kit) {
     Wall(kit, {Plot.west, Plot.north - 0.1f, Plot.east, Plot.north + 0.4f}, 0.5f, Stone, White);
     Tree(kit, {-8.2f, 24.3f}, 1.15f, FlameBlossom);
     Tree(kit, {8.4f, 24}, 1.1f, ApricotBlossom);
-    Tree(kit, {-11.6f, 19}, 1.05f);
-    Tree(kit, {11.6f, 18.5f}, 1.15f, FlameBlossom);
+    Tree(kit, {-12, 24.6f}, 1.05f);
+    Tree(kit, {12, 24.6f}, 1.15f, FlameBlossom);
     Tree(kit, {-12, 8.5f}, 0.9f);
     Palm(kit, {11.8f, 8});
     for (const float side : Sides) {
         ParkBench(kit, {side * 11.3f, 11.7f, side * 90});
         ParkBench(kit, {side * 8.6f, 21.8f});
         FlowerBed(kit, {side * 9.8f, 15.6f}, 1.3f);
+        FlowerBed(kit, {side * 11, 19}, 1.1f);
         Bush(kit, {side * 2.3f, 0.25f, 3.3f}, 0.5f, PaperFlower);
     }
     Kumquat(kit, {-7.4f, 5.2f});

@@ -115,6 +115,7 @@ void Lounge(Gym& gym) {
         PottedPalm(kit, {side * 2.5f, -4.6f}, Gold);
     }
     PottedPalm(kit, {3.9f, 8.2f});
+    Planter(kit, Area::At(10, -8.4f, 2.4f, 0.8f), White, PaperFlower);
     GymBalls(kit, {-10.2f, 3.2f});
 }
 

@@ -14,6 +14,8 @@ namespace Town {
 namespace {
 
 constexpr float ShowroomHeight = 5.2f;
+/// Off the middle, where the player would hide the keeper from the camera.
+constexpr Spot KeeperSpot{1.3f, 4.5f, North};
 
 struct Boutique {
     Lot lot;
@@ -72,7 +74,7 @@ void Stock(Kit& kit, const Boutique& shop, Street& street) {
     for (const Spot stand : {Spot{-2.4f, 0.7f, -15}, Spot{2.3f, 0.7f, 15}, Spot{4.1f, 1.9f, 25}}) {
         street.mannequins.push_back(&MannequinStand(kit, stand));
     }
-    PottedPalm(kit, {-4.2f, 0.4f}, shop.color);
+    for (const float side : Sides) PottedPalm(kit, {side * 4.2f, 0.4f}, shop.color);
     StandingSign(kit, {4, -0.7f, 12}, {"GIẢM\nGIÁ", {}, Yellow, Red});
 }
 
@@ -85,7 +87,7 @@ void BuildShops(Street& street) {
         Stock(kit, shop, street);
         street.shopNames.push_back(shop.lot.id);
         street.shops.push_back(kit.InWorld(shop.lot.Plot()));
-        street.keepers.push_back(&kit.Point("Chu tiem", {0, 5.2f, North}));
+        street.keepers.push_back(&kit.Point("Chu tiem", KeeperSpot));
     }
 }
 

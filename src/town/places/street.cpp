@@ -20,9 +20,13 @@ constexpr float SouthKerb = -54.2f;
 constexpr float RoadMiddle = (NorthKerb + SouthKerb) / 2;
 /// How far the sidewalk reaches into the lot of a gym.
 constexpr float Forecourt = 2;
+/// Nobody walks this near the houses, where their wares leave nooks that no path leads to.
+constexpr float Doorstep = 0.5f;
 
 constexpr Paint Asphalt{"#7a829e"_rgb, Surface::Grain};
 constexpr Paint Pavers{"#f0c9a4"_rgb, Surface::Tiles};
+/// The band along which people walk. It is cool, so that the guide's orange line shows on it.
+constexpr Paint Footway{"#a9b4cc"_rgb, Surface::Tiles};
 constexpr Paint RiverWalk{"#f3e3c3"_rgb, Surface::Bricks};
 constexpr Color RoadPaint = "#eef0f4"_rgb;
 
@@ -35,7 +39,7 @@ void Roadway(Kit& kit) {
         kit.Ground({StreetWest, south, StreetEast, north}, paint, coat);
     };
     strip(NorthKerb, BuildingLine, Pavers);
-    strip(-44.25f, -43.75f, {"#ffd970"_rgb, Surface::Tiles}, 1);
+    strip(-44.5f, -43.5f, Footway, 1);
     strip(RoadMiddle + HalfCarriageway, NorthKerb, CycleLane);
     strip(RoadMiddle - HalfCarriageway, RoadMiddle + HalfCarriageway, Asphalt);
     strip(SouthKerb, RoadMiddle - HalfCarriageway, CycleLane);
@@ -134,6 +138,7 @@ void Houses(Kit& kit) {
     for (const Area& block : HouseBlocks()) {
         trade = HouseRow(kit, {block.west, BuildingLine}, block.Width(), GroundFloor::Shop, trade);
         Kerbside(kit, block.west, block.east);
+        kit.Block({block.west, BuildingLine - Doorstep, block.east, BuildingLine});
     }
 }
 
