@@ -1,0 +1,54 @@
+#include "catalog/live_content.h"
+#include "platform/device/files.h"
+#include "play/gym_visit.h"
+
+namespace {
+
+constexpr char Offer[] = "Chụp ảnh khoe lên mạng";
+
+struct Share : testing::Test, GymVisit {
+    void Flex() {
+        game.Tap("Khoe cơ");
+        game.Until(Offer, 2);
+    }
+};
+
+TEST_F(Share, AFlexBecomesAPictureOfTheScreenWithTheCardOnIt) {
+    LiveContent::Current.shareLink = "https://ironvale.example/tai/?ref=anh";
+    Flex();
+    game.Tap(Offer);
+    game.Wait(0.1);
+    EXPECT_FALSE(game.Shows("Menu"));
+    EXPECT_THAT(game.Texts(),
+                testing::IsSupersetOf({"Thứ Bảy, ngày 26/12/2026", "Cấp 13", "Tại Gym công viên",
+                                       "“Chậm cũng được, miễn đừng dừng.”",
+                                       "Cùng tập tại ironvale.example/tai"}));
+    game.Until([&] { return !game->shared.empty(); }, 2);
+
+    const Desktop::Shared& shared = game->shared.front();
+    EXPECT_EQ(shared.file, Files::InCache("ironvale-fit-khoe-co.png"));
+    EXPECT_THAT(shared.text, testing::EndsWith(", cấp 13, chuỗi 1 ngày! Vô tập chung nè: " +
+                                               LiveContent::Current.shareLink));
+    const auto picture = Texture::Decode(Files::Read(shared.file).value());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 540);
+    EXPECT_EQ(picture->height, 960);
+    EXPECT_LT(picture->At(5, 5).g, 40) << "the dark panel";
+    EXPECT_GT(picture->At(270, 19).r, 150) << "the golden frame";
+
+    EXPECT_EQ(Game::I->Today("share"), 1);
+    EXPECT_TRUE(game.Shows("Menu"));
+    EXPECT_FALSE(game.Shows("Hôm nay tôi đã tập"));
+}
+
+TEST_F(Share, TheOfferGoesWithTimeOrAsSoonAsASheetOpens) {
+    Flex();
+    game.Wait(7.1);
+    EXPECT_FALSE(game.Shows(Offer));
+
+    Flex();
+    game.Play("tap Menu\nwait 0.1");
+    EXPECT_FALSE(game.Shows(Offer));
+}
+
+}  // namespace
