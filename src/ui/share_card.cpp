@@ -19,6 +19,9 @@ constexpr float FadeTop = 0.54f;
 constexpr float FrameInset = 36;
 constexpr float FrameThickness = 4;
 constexpr float LogoWidth = 460;
+/// Of the texts, however wide the screen is.
+constexpr float BodyWidth = 940;
+constexpr float TextMargin = 20;
 
 /// Sunday first.
 constexpr std::array Weekdays = {"Chủ nhật", "Thứ Hai", "Thứ Ba", "Thứ Tư",
@@ -66,8 +69,15 @@ Label* Txt(Element* parent, std::string_view text, const K::TextOptions& options
     return label;
 }
 
+/// On one line: a text that is too long for the card is set smaller.
 Label* Center(Element* parent, std::string_view text, K::TextOptions options) {
     options.align = Align::MiddleCenter;
+    Label* label = Txt(parent, text, options);
+    const float fitting = (BodyWidth - 2 * TextMargin) / label->PreferredWidth();
+    if (fitting >= 1) return label;
+
+    label->object->Destroy();
+    options.size = std::max(FloorToInt(options.size * fitting), 1);
     return Txt(parent, text, options);
 }
 
@@ -91,8 +101,10 @@ void BuildHeader(Element* card, DateTime now) {
     }
     const std::string date =
         Format("{}, ngày {}", Weekdays[now.DayOfWeek()], now.ToText("dd/MM/yyyy"));
-    Center(card, date, {.size = 30, .color = Cream})
-        ->Place({0.5f, 1}, {0.5f, 1}, {0, -280}, {900, 50});
+    Image* plate = K::Plate(card, Brown, "Date", Pad(24, 4));
+    plate->Place({0.5f, 1}, {0.5f, 1}, {0, -280}, {0, 50});
+    plate->Fit(true, false);
+    Center(plate, date, {.size = 30, .color = Cream});
 }
 
 void StatTile(Element* row, std::string_view value, std::string_view label,
@@ -123,15 +135,16 @@ void BuildStats(Element* body) {
 void BuildInvitation(Element* body) {
     const std::string where =
         ShareLink().empty() ? Config::GameName : ShareCard::ShortLink(ShareLink());
-    Image* plate = K::LE(K::Plate(body, Gold, "Cta", Pad(22, 0)), {.minH = 96});
-    K::Caption(plate, K::Esc("Cùng tập tại " + where), 38, Color::From({46, 26, 10}));
+    Image* plate = K::LE(K::Plate(body, Gold, "Cta", {}), {.minH = 96});
+    const K::TextOptions onGold{.size = 38, .color = Color::From({46, 26, 10}), .bold = true};
+    Center(plate, K::Esc("Cùng tập tại " + where), onGold)->shadow.reset();
     Center(body, K::Esc(ShareLink()), {.size = 26, .color = {0.9f, 0.84f, 0.74f}});
 }
 
 void BuildBody(Element* panel, DateTime now) {
     Element* body = K::R(panel, "Body");
     K::V(body, {.spacing = 14, .align = Align::UpperCenter, .expand = true});
-    body->Stretch({70, 70, 30, 70});
+    body->Span({0.5f, 0}, {0.5f, 1}, {-BodyWidth / 2, 70}, {BodyWidth / 2, -30});
 
     Center(body, "Hôm nay tôi đã tập · dáng <b>" + FormName() + "</b>",
            {.size = 40, .color = Cream});

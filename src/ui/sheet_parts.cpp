@@ -18,17 +18,20 @@ void RowIcon(Element* panel, const ListRow::Icon& look) {
 
 void OptButton(Element* parent, const Opt& o) {
     Button* tile = parent->AddChild<Button>("Opt", o.accent ? K::Accent : K::Soft, K::Round());
-    K::V(tile, {.margins = Pad(24, 18), .spacing = 4, .expand = true});
+    K::V(tile, {.margins = Pad(24, 18), .spacing = 4,
+                .align = o.desc.empty() ? Align::MiddleLeft : Align::UpperLeft, .expand = true});
     K::LE(tile, {.minH = 104, .flexW = 1});
     tile->onClick = o.act;
     tile->interactable = !o.disabled;
     tile->disabledTint = K::White;
     tile->groupAlpha = o.disabled ? 0.45f : 1;
 
-    K::T(tile, K::Esc(o.label), {.size = 30, .color = o.accent ? K::White : K::Ink, .bold = true});
+    // Light letters cannot be read on a faded tile.
+    const bool light = o.accent && !o.disabled;
+    K::T(tile, K::Esc(o.label), {.size = 30, .color = light ? K::White : K::Ink, .bold = true});
     if (o.desc.empty()) return;
 
-    K::T(tile, K::Esc(o.desc), {.size = 23, .color = o.accent ? Color{1, 0.9f, 0.82f} : K::Sub});
+    K::T(tile, K::Esc(o.desc), {.size = 23, .color = light ? Color{1, 0.9f, 0.82f} : K::Sub});
 }
 
 }  // namespace

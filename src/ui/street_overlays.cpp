@@ -1,14 +1,27 @@
 // What the world shows while the player walks: the prompt button, and the guide's banner.
 
+#include "platform/device/screen.h"
 #include "ui/behaviours.h"
 #include "ui/ui.h"
 #include "world/world.h"
+
+namespace {
+
+/// On an upright screen the prompt keeps to the gap between the stick and the action tiles.
+constexpr float GapWidth = 540;
+constexpr float GapShift = 66;
+/// Below the HUD and the toast.
+constexpr float BannerTop = 460;
+
+}  // namespace
 
 void UI::EnsureStreetUI() {
     if (street.prompt) return;
 
     street.prompt = K::Btn(safe, "", {}, {.size = 30, .height = 96});
     street.promptT = K::LabelOf(street.prompt);
+    street.promptT->SetWraps(true);
+    street.prompt->Resize({.maxW = GapWidth});
     street.prompt->Place({0.5f, 0}, {0.5f, 0}, {0, 430});
     street.prompt->Fit(true, true);
     street.prompt->outline = Echo{K::White.WithAlpha(0.6f), {3, -3}};
@@ -17,7 +30,7 @@ void UI::EnsureStreetUI() {
 
     Image* banner = K::Img(safe, K::PanelC.WithAlpha(0.92f), "Guide");
     K::H(banner, {.margins = {26, 14, 12, 12}, .spacing = 14, .align = Align::MiddleCenter});
-    banner->Place({0.5f, 1}, {0.5f, 1}, {0, -250});
+    banner->Place({0.5f, 1}, {0.5f, 1}, {0, -BannerTop});
     banner->Fit(true, true);
     banner->Hide();
 
@@ -33,6 +46,7 @@ void UI::ShowPrompt(const std::string& text, Action act) {
     EnsureStreetUI();
     street.prompt->onClick = std::move(act);
     street.promptT->SetText(K::Esc(text));
+    street.prompt->position.x = Screen::Height() > Screen::Width() ? GapShift : 0;
     street.prompt->Show();
 }
 

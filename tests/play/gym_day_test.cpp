@@ -91,6 +91,16 @@ TEST_F(Classes, LeavingEarlyPaysNothingAndItsScoreIsNotCarriedToTheNextClass) {
     EXPECT_TRUE(game.Shows("với 0 điểm"));
 }
 
+TEST_F(Classes, AnInstructorStopsDancingWhenTheClassEndedWhileThePlayerWasAway) {
+    const Studio& zumba = StudioOf(ClassKind::Zumba);
+    SetClock(ClassKind::Zumba, 1);
+    game.Wait(0.1);
+    World::I->Teleport(*World::I->FindVenue("alley"));
+    SetClock(ClassKind::Zumba, 20);
+    World::I->Teleport(*World::I->FindVenue("district"));
+    EXPECT_EQ(zumba.instructor->state, AState::Busy);
+}
+
 TEST(Leisure, PoolAndSaunaRefillEveryTimeAndPayOnceADay) {
     GymVisit visit(Veteran("premium"));
     const struct {

@@ -14,6 +14,9 @@ constexpr float FieldOfView = 30;
 constexpr float ShortestFigure = 1.4f;
 /// How far above the look point the camera stands, per metre of what it frames.
 constexpr float Rise = 0.12f;
+/// In halves of the share picture's height: how tall the figure is, and how far above the centre.
+constexpr float ShareHeight = 0.6f;
+constexpr float ShareMiddle = 0.29f;
 constexpr float SwayDegrees = 35;
 constexpr float SwayRate = 0.9f;
 constexpr Color Backdrop = "#ece6dd"_rgb;
@@ -113,10 +116,10 @@ void FittingRoom::Ensure(const Camera& main) {
     pedestal->SetActive(false);
 }
 
-// The figure stands in the upper half of the picture, above the card's texts.
+// The figure stands between the card's texts below it and the logo and date above it.
 void FittingRoom::FrameForShare(Vec3 middle, float height) {
-    const float distance = height / (0.76f * HalfViewSlope());
-    const Vec3 lookPoint = middle + Vec3::Down * (0.44f * HalfViewSlope() * distance);
+    const float distance = height / (ShareHeight * HalfViewSlope());
+    const Vec3 lookPoint = middle + Vec3::Down * (ShareMiddle * HalfViewSlope() * distance);
     fit->viewport = {0, 0, 1, 1};
     fit->object->SetPosition(lookPoint + Vec3{0, Rise, -1} * distance);
     fit->object->LookAt(lookPoint);

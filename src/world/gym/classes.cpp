@@ -23,6 +23,11 @@ void Lead(Studio& s) {
     }
 }
 
+void StandDown(Agent& instructor) {
+    instructor.studio = nullptr;
+    instructor.state = AState::Busy;
+}
+
 }  // namespace
 
 // A class that is open or under way when the player arrives is not announced again.
@@ -32,6 +37,8 @@ void World::ListStudios() {
     for (Studio* s : studios) {
         s->wasRunning = s->Running();
         s->announced = s->CanJoin();
+        // The class that the player walked out on may have ended unseen.
+        if (!s->wasRunning) StandDown(*s->instructor);
     }
 }
 
@@ -59,8 +66,7 @@ void World::Announce(Studio& s) {
 
 void World::EndClass(Studio& s) {
     s.announced = false;
-    s.instructor->studio = nullptr;
-    s.instructor->state = AState::Busy;
+    StandDown(*s.instructor);
     s.instructor->Say("Hết giờ rồi, cảm ơn cả lớp!");
     for (Agent* a : std::vector(s.taken)) {
         if (!a) continue;
