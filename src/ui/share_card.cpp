@@ -101,7 +101,7 @@ void BuildHeader(Element* card, DateTime now) {
     }
     const std::string date =
         Format("{}, ngày {}", Weekdays[now.DayOfWeek()], now.ToText("dd/MM/yyyy"));
-    Image* plate = K::Plate(card, Brown, "Date", Pad(24, 4));
+    Image* plate = K::Plate(card, Brown.WithAlpha(1), "Date", Pad(24, 4));
     plate->Place({0.5f, 1}, {0.5f, 1}, {0, -280}, {0, 50});
     plate->Fit(true, false);
     Center(plate, date, {.size = 30, .color = Cream});

@@ -10,8 +10,7 @@ namespace {
 /// On an upright screen the prompt keeps to the gap between the stick and the action tiles.
 constexpr float GapWidth = 540;
 constexpr float GapShift = 66;
-/// Below the HUD and the toast.
-constexpr float BannerTop = 460;
+constexpr float BannerDepth = 250;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void UI::EnsureStreetUI() {
 
     Image* banner = K::Img(safe, K::PanelC.WithAlpha(0.92f), "Guide");
     K::H(banner, {.margins = {26, 14, 12, 12}, .spacing = 14, .align = Align::MiddleCenter});
-    banner->Place({0.5f, 1}, {0.5f, 1}, {0, -BannerTop});
+    banner->Place({0.5f, 1}, {0.5f, 1}, {0, -BannerDepth});
     banner->Fit(true, true);
     banner->Hide();
 
@@ -59,6 +58,8 @@ void UI::ShowGuide(const std::string& text, bool walking) {
     street.guideT->SetText(K::Esc(text));
     street.guideAuto->Show(!walking);
     street.guide->Show();
+    street.guide->position.y = -BannerDepth;
+    HangBelow(*street.guide, {hud.stats, hud.buffsBox});
 }
 
 void UI::HideGuide() {

@@ -19,7 +19,7 @@ constexpr float ToastMargin = 24;
 /// It hangs this far below the top of the screen, or lower, to leave this gap under the HUD
 /// while no sheet dims that.
 constexpr float ToastDepth = 360;
-constexpr float ToastGap = 10;
+constexpr float StripGap = 10;
 /// In the close-up it keeps above the figure's head.
 constexpr float CloseUpToastDepth = 24;
 
@@ -122,16 +122,20 @@ void UI::Toast(const std::string& text) {
 
 void UI::PlaceToast() {
     toast->Resize({.maxW = canvas->Size().x - 2 * ToastMargin});
+    toast->position.y = CloseUp() ? -CloseUpToastDepth : -ToastDepth;
+    if (!SheetOpen()) HangBelow(*toast, {hud.stats, hud.buffsBox, street.guide});
+}
 
-    float depth = CloseUp() ? CloseUpToastDepth : ToastDepth;
-    const Rect own = toast->ScreenRect();
-    for (Element* part : {hud.stats, hud.buffsBox}) {
+void UI::HangBelow(Element& strip, std::initializer_list<Element*> parts) const {
+    for (Element* part : parts) {
+        if (!part || !part->Shown()) continue;
+
+        const Rect own = strip.ScreenRect();
         const Rect other = part->ScreenRect();
-        if (SheetOpen() || other.Max().x <= own.x || other.x >= own.Max().x) continue;
+        if (other.Max().x <= own.x || other.x >= own.Max().x) continue;
 
-        depth = std::max(depth, (Screen::Height() - other.y) / canvas->Scale() + ToastGap);
+        strip.position.y -= std::max((own.Max().y - other.y) / canvas->Scale() + StripGap, 0.0f);
     }
-    toast->position.y = -depth;
 }
 
 void UI::FitSafeArea() {

@@ -268,6 +268,8 @@ private:
     // ui.cpp
     void BuildToast();
     void PlaceToast();
+    /// Moves it down until it is clear of those of the parts that show above or under it.
+    void HangBelow(Element& strip, std::initializer_list<Element*> parts) const;
     void FitSafeArea();
     float KeyboardOverlap() const;
     void KeepInputAboveKeyboard();

@@ -106,6 +106,7 @@ class Spin : public ClassGame {
         {"Đạp đều khởi động", 50, 70},    {"Leo dốc! Chậm mà chắc", 55, 72}, {"Tăng tốc!", 80, 100},
         {"Nước rút! Hết sức!", 100, 125}, {"Thả lỏng chân", 40, 60},
     };
+    static constexpr Color InZone = "#35d07a"_rgb;
     static constexpr float PhaseSeconds = 8;
     static constexpr float TopRpm = 130;
     static constexpr float RpmPerPress = 9;
@@ -120,6 +121,7 @@ class Spin : public ClassGame {
         speed = K::Caption(this, "0 vòng/phút", 52);
         Image* track = K::LE(K::Img(this, Groove, "Track"), {.minH = 54});
         zone = K::Block(track, {0.13f, 0.64f, 0.35f, 0.55f}, "Zone");
+        zone->outline = Echo{InZone.WithAlpha(0.35f), {2, -2}};
         fill = K::Block(track, Cyan, "Fill");
         const Action pedal = [game = Ref(this)] { game->Pedal(); };
         PressButton::Make(this, "Pedal", "ĐẠP!", pedal, {.size = 60, .height = 160});
@@ -137,7 +139,7 @@ class Spin : public ClassGame {
         // Thinner than the track, so that the zone shows on either side of it.
         fill->Span({0, 0.25f}, {rpm / TopRpm, 0.75f});
         speed->SetText(Format("{} vòng/phút", RoundToInt(rpm)));
-        speed->color = inZone ? "#35d07a"_rgb : K::White;
+        speed->color = inZone ? InZone : K::White;
         World::I->player->drive = rpm / FullDriveRpm;
         if (!inZone) return rpm < phase.low ? "Đạp nhanh lên" : "Chậm lại chút";
 

@@ -99,8 +99,14 @@ std::optional<Vec2> Reach(Object& target) {
 }
 
 Vec2 AimAt(const std::string& wanted) {
+    // A button's own label goes before a title that reads the same, such as the cue in Zumba.
+    std::vector<Overlay::ShownText> texts = Overlay::Texts();
+    std::ranges::stable_partition(texts, [](const Overlay::ShownText& text) {
+        return text.guiButton || HandlerOf(text.object);
+    });
+
     bool covered = false;
-    for (const Overlay::ShownText& text : Overlay::Texts()) {
+    for (const Overlay::ShownText& text : texts) {
         if (text.plain != wanted) continue;
         if (text.guiButton) return text.area.Center();
 
