@@ -18,8 +18,10 @@ void RowIcon(Element* panel, const ListRow::Icon& look) {
 
 void OptButton(Element* parent, const Opt& o) {
     Button* tile = parent->AddChild<Button>("Opt", o.accent ? K::Accent : K::Soft, K::Round());
-    K::V(tile, {.margins = Pad(24, 18), .spacing = 4,
-                .align = o.desc.empty() ? Align::MiddleLeft : Align::UpperLeft, .expand = true});
+    K::V(tile, {.margins = Pad(24, 18),
+                .spacing = 4,
+                .align = o.desc.empty() ? Align::MiddleLeft : Align::UpperLeft,
+                .expand = true});
     K::LE(tile, {.minH = 104, .flexW = 1});
     tile->onClick = o.act;
     tile->interactable = !o.disabled;
