@@ -14,20 +14,10 @@ Rect AreaOf(std::string_view name) {
 
 }  // namespace
 
-SaveData Veteran(std::string venue) {
-    SaveData save = Regular();
-    save.venue = std::move(venue);
-    save.co = Config::LevelNeed[12];
-    save.whey = 100;
-    save.starterOfferShown = true;
-    save.passes.clear();
-    for (const VenueDef& d : Config::Venues) save.passes.push_back({d.id, save.trialUntil});
-    return save;
-}
-
 GymVisit::GymVisit(const SaveData& save, std::string size)
     : game({.save = save, .size = std::move(size)}) {
     game.Enter();
+    Save().whey = 100;
     Game::I->gameMinutes = 19 * 60 + 16;
     Hush();
 }

@@ -6,11 +6,8 @@
 #include "ui/ui.h"
 #include "world/world.h"
 
-/// A regular of level 13 with a pass for every gym, who starts in that one.
-SaveData Veteran(std::string venue);
-
-/// The whole game, in a gym whose crowd does only what the test has it do. The game clock stands
-/// at a minute at which the park has no class.
+/// The whole game, in a gym whose crowd does only what the test has it do. The player has 100 Whey,
+/// and the game clock is at a minute at which the park has no class.
 struct GymVisit {
     explicit GymVisit(const SaveData& save = Veteran("park"), std::string size = "540x960");
 

@@ -20,14 +20,14 @@ TEST_F(Share, AFlexBecomesAPictureOfTheScreenWithTheCardOnIt) {
     game.Wait(0.1);
     EXPECT_FALSE(game.Shows("Menu"));
     EXPECT_THAT(game.Texts(),
-                testing::IsSupersetOf({"Thứ Bảy, ngày 26/12/2026", "Cấp 13", "Tại Gym công viên",
+                testing::IsSupersetOf({"Thứ Bảy, ngày 26/12/2026", "Cấp 15", "Tại Gym công viên",
                                        "“Chậm cũng được, miễn đừng dừng.”",
                                        "Cùng tập tại ironvale.example/tai"}));
     game.Until([&] { return !game->shared.empty(); }, 2);
 
     const Desktop::Shared& shared = game->shared.front();
     EXPECT_EQ(shared.file, Files::InCache("ironvale-fit-khoe-co.png"));
-    EXPECT_THAT(shared.text, testing::EndsWith(", cấp 13, chuỗi 1 ngày! Vô tập chung nè: " +
+    EXPECT_THAT(shared.text, testing::EndsWith(", cấp 15, chuỗi 1 ngày! Vô tập chung nè: " +
                                                LiveContent::Current.shareLink));
     const auto picture = Texture::Decode(Files::Read(shared.file).value());
     ASSERT_TRUE(picture);
