@@ -66,7 +66,11 @@ void GymRoom::Pick(Guest& guest, int hand, double now) {
 void GymRoom::Expire(double now) {
     const auto isDue = [&](const Challenge& challenge) { return now >= challenge.deadline; };
     while (Challenge* due = FindIn(challenges, isDue)) {
-        due->playing ? Decide(*due, now) : CallOff(*due, "timeout");
+        if (due->playing) {
+            Decide(*due, now);
+        } else {
+            CallOff(*due, "timeout");
+        }
     }
 }
 

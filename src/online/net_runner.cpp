@@ -20,7 +20,11 @@ void NetRunner::Tick() {
     if (now >= nextSync) {
         const bool polling = Net::waitingOrder != 0 && now - Net::waitingSince < PollSeconds;
         nextSync = now + (polling ? PollInterval : SyncInterval);
-        polling ? Net::CheckOrder() : Net::Sync();
+        if (polling) {
+            Net::CheckOrder();
+        } else {
+            Net::Sync();
+        }
     }
     if (now >= nextSave) {
         nextSave = now + UploadInterval;

@@ -23,12 +23,12 @@ void BuildBrand(Element* parent) {
     K::H(brand, {.margins = {10, 28, 8, 8}, .spacing = 12, .align = Align::MiddleLeft});
     K::Caption(K::LE(K::Img(brand, K::Accent, "Logo"), K::Square(54)), "IV", 22);
     K::T(brand, Config::GameName, {.size = 34, .bold = true, .wrap = false});
-    K::T(K::Plate(brand, K::Accent, "Age", Pad(10, 2)), "12+",
+    K::T(K::Plate(brand, K::Accent, "Age", Pad(10, 2)), Config::AgeRating,
          {.size = 22, .color = K::White, .bold = true, .wrap = false});
 }
 
-/// Returns the text of its value.
-Label* FillPill(Image* pill, std::string_view letter, Color color) {
+/// Fills it with a currency's letter and its value, whose text it returns.
+Label* Pill(Image* pill, std::string_view letter, Color color) {
     K::H(pill, {.margins = {8, 24, 6, 6}, .spacing = 10, .align = Align::MiddleLeft});
     K::Caption(K::LE(K::Img(pill, color, "Ic"), K::Square(44)), letter, 22);
     return K::T(pill, "0", {.size = 30, .bold = true, .wrap = false});
@@ -81,11 +81,11 @@ void UI::BuildHUD() {
 
 void UI::BuildWallet() {
     Element* wallet = Corner(safe, "Wallet", Align::UpperRight);
-    hud.wheyT = FillPill(K::Img(wallet, K::Paper, "Pill"), "W", "#8b5a2b"_rgb);
-    hud.coT = FillPill(K::Img(wallet, K::Paper, "Pill"), "C", K::Accent);
+    hud.wheyT = Pill(K::Img(wallet, K::Paper, "Pill"), "W", K::Whey);
+    hud.coT = Pill(K::Img(wallet, K::Paper, "Pill"), "C", K::Accent);
     Button* diamonds = wallet->AddChild<Button>("Pill", K::Paper, K::Round());
     diamonds->onClick = Do(&UI::KimStoreSheet);
-    hud.kimT = FillPill(diamonds, "K", K::Diamond);
+    hud.kimT = Pill(diamonds, "K", K::Diamond);
 
     hud.levelT = K::LabelOf(K::Btn(wallet, "", Do(&UI::LevelSheet),
                                    {.skin = {K::PanelC, K::White}, .size = 24, .height = 56}));

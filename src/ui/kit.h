@@ -23,6 +23,9 @@ inline constexpr Color Muted = "#9aa6ba"_rgb;
 inline constexpr Color Sub = "#5d6a80"_rgb;
 /// Behind a row that stands out.
 inline constexpr Color Highlight = "#fff1e6"_rgb;
+/// Behind a card of tips, or an offer.
+inline constexpr Color Warm = "#fff3e6"_rgb;
+inline constexpr Color Whey = "#8b5a2b"_rgb;
 inline constexpr Color Diamond = "#36c2f0"_rgb;
 /// Of VIP, and of first places.
 inline constexpr Color Golden = "#d4a017"_rgb;
@@ -89,7 +92,8 @@ Image* Block(Element* parent, Color color, std::string name);
 /// A rounded row that hugs its children and lets the pointer through.
 Image* Plate(Element* parent, Color color, std::string name, const Margins& margins);
 
-// Texts. They read markup: whatever a player has typed goes through `Esc` first.
+// Texts. They read markup: whatever a player has typed goes through `Esc` first, and so do the
+// names of cosmetics, bundles, events and the contest, which live content may supply.
 
 struct TextOptions {
     int size = 28;

@@ -18,11 +18,8 @@ constexpr float PoseSeconds = 6;
 constexpr float SettleSeconds = 0.8f;
 
 void StrikePose(Agent& player) {
-    if (player.Training()) return;
-
-    player.Stop();
-    player.object->SetRotation(Quat::Yaw(180));
-    player.flexT = PoseSeconds;
+    UI::FaceCamera(player);
+    if (!player.Training()) player.flexT = PoseSeconds;
 }
 
 void SetCamera(FittingRoom::Mode mode) {

@@ -219,6 +219,8 @@ public:
     void WardrobeSheet(Slot slot);
     /// Turns the close-up on and the player towards it, until the sheet is replaced or closed.
     static void Preview();
+    /// Stops and turns round, unless on a machine or in a class.
+    static void FaceCamera(Agent& player);
 
     enum ShopTab { DailyTab, BundleTab, EventTab, WheyTab };
     void CosShopSheet(int tab) override;

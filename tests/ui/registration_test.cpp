@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "catalog/live_content.h"
 #include "progress/ledger.h"
 #include "ui/registration_steps.h"
 #include "ui/ui.h"
@@ -17,6 +18,14 @@ SaveData Minor(float secondsLeft) {
     save.acc.by = 2012;
     save.playSec = 3600 - secondsLeft;
     return save;
+}
+
+TEST(Registration, PuttingOffAnUpdateLeadsBackToTheForm) {
+    LocalGame game;
+    game.Enter();
+    LiveContent::UpdateAnnounced.Emit({.latestVersion = "9.0"});
+    game.Tap("Để sau");
+    EXPECT_EQ(UI::I->SheetTitle(), "Đăng ký tài khoản");
 }
 
 TEST(Registration, AnAdultGoesFromAnEmptyFolderIntoTheGymAndIsWelcomedBack) {

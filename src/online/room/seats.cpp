@@ -34,8 +34,9 @@ void SeatRemote(Agent& holder, Machine& m) {
     World& world = *World::I;
     Agent& player = *world.player;
     world.Leave(holder);
-    if (m.occupant == &player)
+    if (m.occupant == &player) {
         Ui().Toast(Format("{} đã lấy {}", holder.displayName, m.displayName));
+    }
     if (player.machine == &m) world.Leave(player);
     KickLocal(m);
     if (!m.occupant) world.Occupy(holder, m);

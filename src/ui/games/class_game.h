@@ -31,7 +31,7 @@ protected:
     virtual std::string Step(const Studio& studio) = 0;
 
     static bool PayStamina(float cost);
-    void Reward(Pay pay);
+    void ClassReward(Pay pay);
     /// This frame was in rhythm: it scores, and each full second of such frames is rewarded.
     void KeepRhythm(Pay pay);
 

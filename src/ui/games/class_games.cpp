@@ -74,7 +74,7 @@ class Zumba : public ClassGame {
         }
         ++combo;
         score += 1 + ComboPoints * combo;
-        Reward(PerBeat);
+        ClassReward(PerBeat);
         ShowCue(combo < GreatCombo ? "ĐÚNG!" : Format("TUYỆT! x{}", combo), K::Good, 0.3f);
     }
 

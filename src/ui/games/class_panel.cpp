@@ -48,7 +48,7 @@ bool ClassGame::PayStamina(float cost) {
     return false;
 }
 
-void ClassGame::Reward(Pay pay) {
+void ClassGame::ClassReward(Pay pay) {
     Game::I->AddCo(pay.co * Game::I->ProteinBoost() * World::I->venue->Def().coMult);
     if (++hits % pay.wheyEvery != 0) return;
 
@@ -62,7 +62,7 @@ void ClassGame::KeepRhythm(Pay pay) {
     if (unpaidSeconds < 1) return;
 
     unpaidSeconds -= 1;
-    Reward(pay);
+    ClassReward(pay);
 }
 
 void UI::BuildClassPanel() {

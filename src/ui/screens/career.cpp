@@ -8,8 +8,11 @@
 namespace {
 
 void ClaimDividends() {
-    Game::I->ClaimPending();
-    UI::I->Toast("Đã nhận lời");
+    // An hour's loss may have eaten them since the sheet was drawn.
+    if (Game::I->save.pending >= 1) {
+        Game::I->ClaimPending();
+        UI::I->Toast("Đã nhận lời");
+    }
     UI::I->CareerSheet();
 }
 

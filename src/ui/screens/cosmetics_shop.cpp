@@ -5,7 +5,6 @@
 namespace {
 
 constexpr char Title[] = "Cửa hàng đồ tập";
-constexpr Color WheyBrown = "#8b5a2b"_rgb;
 
 /// Adds "Thử" in front of a row's own button.
 void TryButton(const Button& buy, std::vector<std::string> ids, int tab) {
@@ -40,14 +39,14 @@ void ItemRow(Element* body, const CosItem& item, int tab) {
     const bool owned = Game::I->Owns(item.id);
     const bool tried = IsIn(World::I->tryOn, item.id);
     const std::string set = item.src == Src::Event ? " · bộ " + Config::EventName(item.ev) : "";
-    const Button* buy =
-        UI::Row(body, {.icon = {item.color},
-                       .title = item.name + (tried ? "  <color=#ff7a1a>· đang thử</color>" : ""),
-                       .desc = RarityAndSlot(item) + set,
-                       .button = owned ? "Đã có" : item.PriceText(),
-                       .enabled = !owned && CanAfford(item),
-                       .act = [=] { BuyItem(item, tab); },
-                       .highlight = tried});
+    const char* mark = tried ? "  <color=#ff7a1a>· đang thử</color>" : "";
+    const Button* buy = UI::Row(body, {.icon = {item.color},
+                                       .title = K::Esc(item.name) + mark,
+                                       .desc = RarityAndSlot(item) + K::Esc(set),
+                                       .button = owned ? "Đã có" : item.PriceText(),
+                                       .enabled = !owned && CanAfford(item),
+                                       .act = [=] { BuyItem(item, tab); },
+                                       .highlight = tried});
     if (!owned) TryButton(*buy, {item.id}, tab);
 }
 
@@ -99,8 +98,8 @@ void BundleRow(Element* body, const Bundle& bundle) {
     const bool complete = Game::I->OwnsBundle(bundle);
     const std::string remark = complete ? "đã có đủ" : Format("rẻ hơn {}%", Discount(bundle));
     const Button* buy = UI::Row(body, {.icon = {ColorOf(bundle), "BỘ"},
-                                       .title = bundle.name,
-                                       .desc = bundle.desc + " · " + remark,
+                                       .title = K::Esc(bundle.name),
+                                       .desc = K::Esc(bundle.desc) + " · " + remark,
                                        .button = complete ? "Đã có" : Format("{} Kim cương", price),
                                        .enabled = !complete && Game::I->save.kim >= price,
                                        .act = [=] { BuyBundle(bundle); }});
@@ -121,7 +120,7 @@ void BuyWhey(WheyPack pack) {
 
 void WheyPacks(Element* body) {
     for (const WheyPack pack : Config::WheyPacks) {
-        UI::Row(body, {.icon = {WheyBrown, "W"},
+        UI::Row(body, {.icon = {K::Whey, "W"},
                        .title = K::Num(pack.whey) + " Whey",
                        .desc = Format("Đổi bằng {} Kim cương", pack.kim),
                        .button = Format("{} Kim cương", pack.kim),

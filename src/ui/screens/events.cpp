@@ -12,7 +12,7 @@ ListRow EventRow(const EventDef& event) {
     const int items =
         CountIn(Config::Cosmetics, [&](const CosItem& c) { return c.ev == event.id; });
     return {.icon = {K::Accent, "LỄ"},
-            .title = event.name,
+            .title = K::Esc(event.name),
             .desc = Format("{} · {} món đồ giới hạn", Config::EventDates(event), items),
             .button = "Xem đồ",
             .act = UI::Do(&UI::CosShopSheet, UI::EventTab),
@@ -22,7 +22,7 @@ ListRow EventRow(const EventDef& event) {
 ListRow ContestRow() {
     return {
         .icon = {K::Blue, "THI"},
-        .title = Config::ContestName,
+        .title = K::Esc(Config::ContestName),
         .desc = Format("Hằng tuần · còn {} ngày · hạng của bạn đang tính", Game::WeekDaysLeft()),
         .button = "Xem hạng",
         .act = UI::Do(&UI::LeaderSheet)};
@@ -57,7 +57,8 @@ void UI::EventSheet() {
     for (const EventDef& event : Config::Events) {
         if (IsIn(running, &event)) continue;
 
-        K::T(body, Format("• {} · {}", event.name, Config::EventDates(event)), {.size = 24});
+        K::T(body, Format("• {} · {}", K::Esc(event.name), Config::EventDates(event)),
+             {.size = 24});
     }
     CloseButton(body);
 }

@@ -27,7 +27,7 @@ void DayCell(Element* line, int day, int today) {
     K::V(cell, {.margins = Pad(8, 12), .spacing = 4, .align = Align::MiddleCenter, .expand = true});
     K::T(cell, Format("Ngày {}", day),
          {.size = 24, .color = skin.text, .align = Align::MiddleCenter, .bold = true});
-    K::T(cell, Game::I->LoginReward(day).Text(),
+    K::T(cell, K::Esc(Game::I->LoginReward(day).Text()),
          {.size = 20, .color = skin.text, .align = Align::MiddleCenter});
 }
 

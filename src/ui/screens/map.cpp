@@ -32,7 +32,8 @@ void VenueRow(Element* body, Ref<Venue> v) {
     const bool here = v == World::I->venue && !World::I->onStreet;
     const std::string entry = game.LevelOk(d) ? game.PassText(d) : Format("Cần cấp {}", d.levelReq);
     const Action go = [v] {
-        Game::I->HasPass(v->Def()) ? UI::I->GoSheet(*v) : UI::I->PassSheet(*v);
+        if (Game::I->HasPass(v->Def())) return UI::I->GoSheet(*v);
+        UI::I->PassSheet(*v);
     };
     UI::Row(body, {.icon = {UI::TierColor(d.tier), std::to_string(d.tier)},
                    .title = K::Esc(game.VenueName(d)),
@@ -109,10 +110,11 @@ void UI::AfterPass(Venue& v) {
 
     const bool rooftop = v.id == "rooftop";
     const Object* gate = GateOf(v);
-    if (gate && Distance(at, gate->Position()) < (rooftop ? NearLobby : NearGate)) {
-        return rooftop ? world.GuideTo(v) : Toast("Mời vào " + World::VenueName(v) + "!");
-    }
-    Street::I ? GoSheet(v) : world.Travel(v, Arrival::Teleport);
+    const auto within = [&](float way) { return gate && Distance(at, gate->Position()) < way; };
+    if (!rooftop && within(NearGate)) return Toast("Mời vào " + World::VenueName(v) + "!");
+    if (rooftop && within(NearLobby)) return world.GuideTo(v);
+    if (Street::I) return GoSheet(v);
+    world.Travel(v, Arrival::Teleport);
 }
 
 Color UI::TierColor(int tier) {

@@ -68,7 +68,7 @@ void DismissTips() {
 }
 
 void MenuTips(Element* body) {
-    Image* card = K::Img(body, "#fff3e6"_rgb, "Tips");
+    Image* card = K::Img(body, K::Warm, "Tips");
     K::V(card, {.margins = Pad(22, 18), .spacing = 10, .expand = true});
     K::T(card, "Mới vào? Bắt đầu từ mấy ô đang nhấp nháy nè", {.size = 28, .bold = true});
     for (const Tip& tip : Tips) {

@@ -93,5 +93,6 @@ void UI::OnPurchaseDelivered(const std::string& names) {
     if (!std::exchange(pay.status, nullptr)) return;
 
     const Action after = std::exchange(pay.after, {});
-    after ? after() : CloseSheet();
+    if (after) return after();
+    CloseSheet();
 }

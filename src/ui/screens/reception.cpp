@@ -35,14 +35,14 @@ const ClassBlurb& BlurbOf(const Studio& s) {
 }
 
 Opt RenewalOption(Ref<Venue> v) {
-    return {.label = "Gia hạn thẻ", .desc = Game::I->PassText(v->Def()), .act = [v] {
-                UI::I->PassSheet(*v);
-            }};
+    const Action open = [v] { UI::I->PassSheet(*v); };
+    return {.label = "Gia hạn thẻ", .desc = Game::I->PassText(v->Def()), .act = open};
 }
 
 Opt StakeOption(const VenueDef& d) {
     const Action open = [&d] {
-        Game::I->IsOwner(d.id) ? UI::I->OwnerSheet(d) : UI::I->InvestSheet();
+        if (Game::I->IsOwner(d.id)) return UI::I->OwnerSheet(d);
+        UI::I->InvestSheet();
     };
     return {.label = Game::I->IsOwner(d.id) ? "Quản lý phòng" : "Đầu tư",
             .desc = Format("Bạn giữ {}% cổ phần", Game::I->Pct(d.id)),

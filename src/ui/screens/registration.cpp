@@ -40,7 +40,8 @@ void CompleteRegistration(const std::string& name, const std::string& phone) {
     Ledger::Write("Tài khoản", "Đăng ký", 0, "Xác thực số điện thoại");
 
     UI::I->CloseSheet();
-    game.MinorLocked() ? UI::I->LockScreen() : UI::I->CreatorSheet(true);
+    if (game.MinorLocked()) return UI::I->LockScreen();
+    UI::I->CreatorSheet(true);
 }
 
 /// Its buttons keep it alive.

@@ -68,7 +68,7 @@ void ClaimTier(int tier, bool premium) {
 
 void TierCell(Element* row, int tier, bool premium) {
     const Game& game = *Game::I;
-    std::string label = RewardOf(tier, premium).Text();
+    std::string label = K::Esc(RewardOf(tier, premium).Text());
     if (game.TierClaimed(tier, premium)) {
         label += " · đã nhận";
     } else if (premium && !game.save.seasonPremium) {

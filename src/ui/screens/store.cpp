@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr Color OfferPaper = "#fff3e6"_rgb;
-
 const Product& Starter() {
     return *Config::ProductOf("starter");
 }
@@ -78,7 +76,7 @@ void UI::StarterOfferSheet() {
     Element* body =
         SheetCustom("Ưu đãi tân binh · chỉ 24 giờ",
                     "Chúc mừng lần tiến hóa đầu tiên! Quà dành riêng cho bạn, chỉ mua được 1 lần.");
-    Image* offer = K::Img(body, OfferPaper, "Offer");
+    Image* offer = K::Img(body, K::Warm, "Offer");
     K::V(offer, {.margins = Pad(26, 22), .spacing = 10, .expand = true});
     K::T(offer, "<b>120 Kim cương</b>  ·  <b>Áo khoác Tân binh</b>  ·  <b>3 ngày VIP</b>", {});
     K::T(offer,

@@ -4,6 +4,17 @@
 #include "platform/device/device.h"
 #include "ui/ui.h"
 
+namespace {
+
+/// The prompt may have taken the place of a newcomer's form, which is not to be skipped that way.
+void PutOff() {
+    const SaveData& save = Game::I->save;
+    UI::I->CloseSheet();
+    if (!save.acc.registered || !save.look.created) UI::I->Begin();
+}
+
+}  // namespace
+
 void UI::UpdateSheet(const LiveData& d) {
     if (limits.lockShown) return;
 
@@ -12,8 +23,7 @@ void UI::UpdateSheet(const LiveData& d) {
                               .act = [url = d.apkUrl] { Desktop::OpenUrl(url); },
                               .accent = true,
                               .wide = true}};
-    if (!d.forceUpdate)
-        opts.push_back({.label = "Để sau", .act = Do(&UI::CloseSheet), .wide = true});
+    if (!d.forceUpdate) opts.push_back({.label = "Để sau", .act = PutOff, .wide = true});
 
     const std::string note = d.updateNote.empty() ? "" : d.updateNote + "\n";
     Sheet("Có bản mới " + d.latestVersion,

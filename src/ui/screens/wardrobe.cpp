@@ -39,9 +39,9 @@ void Wear(const CosItem& item) {
 
 ListRow ItemRow(const CosItem& item, bool worn) {
     const bool owned = Game::I->Owns(item.id);
-    const std::string source = owned ? (worn ? "Đang dùng" : "Đã có") : HowToGet(item);
+    const std::string source = owned ? (worn ? "Đang dùng" : "Đã có") : K::Esc(HowToGet(item));
     return {.icon = {item.color},
-            .title = item.name,
+            .title = K::Esc(item.name),
             .desc = item.RarityTag() + " · " + source,
             .button = worn ? "Đang mặc" : (owned ? "Mặc" : "Chưa có"),
             .enabled = owned && !worn,
@@ -65,10 +65,12 @@ void UI::WardrobeSheet(Slot slot) {
 
 void UI::Preview() {
     if (PlayerControl::I) PlayerControl::I->closeUp = true;
+    if (World::I && World::I->player) FaceCamera(*World::I->player);
+}
 
-    Agent* player = World::I ? World::I->player.Get() : nullptr;
-    if (!player || player->Training()) return;
+void UI::FaceCamera(Agent& player) {
+    if (player.Training()) return;
 
-    player->Stop();
-    player->object->SetRotation(Quat::Yaw(180));
+    player.Stop();
+    player.object->SetRotation(Quat::Yaw(180));
 }

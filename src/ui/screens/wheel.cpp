@@ -36,7 +36,7 @@ struct Reel {
     Ref<Label> label, sub;
 
     void Show(std::string_view prize, int tier) const {
-        label->SetText(prize);
+        label->SetText(K::Esc(prize));
         label->color = RarityColor(tier);
     }
 
@@ -134,7 +134,8 @@ void WearButton(Element* body, const Reward& prize) {
         UI::I->Toast("Đã mặc");
         UI::I->WheelSheet(std::nullopt);
     };
-    K::Btn(body, "Mặc ngay " + prize.Text(), wear, {.skin = K::Dark, .size = 26, .height = 80});
+    K::Btn(body, "Mặc ngay " + K::Esc(prize.Text()), wear,
+           {.skin = K::Dark, .size = 26, .height = 80});
 }
 
 // What there is to win
@@ -161,7 +162,7 @@ void Exclusives(Element* body) {
     UI::Heading(body, "Đồ chỉ có ở vòng quay");
     for (const CosItem* item : WheelItems()) {
         UI::Row(body, {.icon = {item->color},
-                       .title = item->name,
+                       .title = K::Esc(item->name),
                        .desc = RarityAndSlot(*item),
                        .button = Game::I->Owns(item->id) ? "Đã có" : "Chưa có",
                        .enabled = false});
