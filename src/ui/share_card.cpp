@@ -116,7 +116,7 @@ void StatTile(Element* row, std::string_view value, std::string_view label,
 
     Element* texts = K::Stack(tile, "V", 0);
     Txt(texts, value, {.size = 60, .color = Gold, .bold = true, .wrap = false});
-    Txt(texts, label, {.size = 26, .color = Cream});
+    Txt(texts, label, {.size = 26, .color = Cream, .wrap = false});
 }
 
 void BuildStats(Element* body) {
