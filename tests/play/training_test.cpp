@@ -14,7 +14,7 @@ namespace {
 void Train(PlayedGame& game) {
     const GameState state = game.State();
     if (state.sheet) {
-        for (const char* button : {"Tập chung", "Để sau", "Đóng"}) {
+        for (const char* button : {"Tập chung", "Thôi, để sau", "Để sau", "Đóng"}) {
             if (game.Try("tap " + Quoted(button)).empty()) return;
         }
         Fail("the sheet \"{}\" is in the way", *state.sheet);
