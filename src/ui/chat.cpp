@@ -75,12 +75,12 @@ void UI::Notice(const std::string& text) {
 }
 
 void UI::SendChat() {
-    const std::string line = Compliance::Filter(Trim(chat.input->Text()));
+    const std::string line = Compliance::Filter(Trim(chat.chatIn->Text()));
     if (line.empty() || !World::I || !World::I->player) return;
     if (Time::Now() - chat.lastChat < ChatPause) return Toast("Gửi chậm lại chút nha");
 
     chat.lastChat = Time::Now();
-    chat.input->SetText("");
+    chat.chatIn->SetText("");
     World::I->player->Say(line, ChatSeconds);
     TheRoom().SendChat(line);
 

@@ -27,8 +27,8 @@ void UI::BuildBottom() {
     Element* column = K::Stack(bottom, "Chat", 10);
     chat.logBox = K::V(K::R(column, "Log"), {.spacing = 6, .align = Align::LowerLeft});
     Element* line = K::Line(column, "Input", 10);
-    chat.input = MakeInput(line, "Nói gì đó với cả phòng…");
-    chat.input->onEndEdit = Do(&UI::SendChat);
+    chat.chatIn = MakeInput(line, "Nói gì đó với cả phòng…");
+    chat.chatIn->onEndEdit = Do(&UI::SendChat);
     K::Btn(line, "Gửi", Do(&UI::SendChat), {.height = 80, .minWidth = 120});
 
     BuildActions(bottom);
@@ -103,5 +103,5 @@ Vec2 UI::Stick() const {
 }
 
 bool UI::TypingChat() const {
-    return chat.input->HasFocus();
+    return chat.chatIn->HasFocus();
 }

@@ -81,16 +81,17 @@ Label* Center(Element* parent, std::string_view text, K::TextOptions options) {
     return Txt(parent, text, options);
 }
 
+void FrameBar(Element* card, Vec2 from, Vec2 to, Vec2 offsetMin, Vec2 offsetMax) {
+    K::Block(card, Gold.WithAlpha(0.75f), "Vien")->Span(from, to, offsetMin, offsetMax);
+}
+
 void BuildFrame(Element* card) {
-    const auto edge = [card](Vec2 from, Vec2 to, Vec2 offsetMin, Vec2 offsetMax) {
-        K::Block(card, Gold.WithAlpha(0.75f), "Vien")->Span(from, to, offsetMin, offsetMax);
-    };
     constexpr float Out = FrameInset;
     constexpr float In = FrameInset + FrameThickness;
-    edge({0, 0}, {1, 0}, {Out, Out}, {-Out, In});
-    edge({0, 1}, {1, 1}, {Out, -In}, {-Out, -Out});
-    edge({0, 0}, {0, 1}, {Out, Out}, {In, -Out});
-    edge({1, 0}, {1, 1}, {-In, Out}, {-Out, -Out});
+    FrameBar(card, {0, 0}, {1, 0}, {Out, Out}, {-Out, In});
+    FrameBar(card, {0, 1}, {1, 1}, {Out, -In}, {-Out, -Out});
+    FrameBar(card, {0, 0}, {0, 1}, {Out, Out}, {In, -Out});
+    FrameBar(card, {1, 0}, {1, 1}, {-In, Out}, {-Out, -Out});
 }
 
 void BuildHeader(Element* card, DateTime now) {

@@ -343,7 +343,7 @@ private:
 
     struct Chat {
         Ref<Element> logBox;
-        Ref<InputField> input;
+        Ref<InputField> chatIn;
         float lastChat = -9;
     } chat;
 

@@ -17,7 +17,7 @@ public:
     /// Keeps the panel's info line up to date as well.
     Routine Run(Ref<Studio> studio, Ref<Label> info);
 
-    float Score() const { return score; }
+    float Score() const { return classScore; }
 
 protected:
     /// What one good beat, or one second of good rhythm, is worth.
@@ -35,11 +35,11 @@ protected:
     /// This frame was in rhythm: it scores, and each full second of such frames is rewarded.
     void KeepRhythm(Pay pay);
 
-    float score = 0;
+    float classScore = 0;
 
 private:
     Routine WaitStart(Ref<Studio> studio, Ref<Label> info);
 
-    int hits = 0;
+    int classHits = 0;
     float unpaidSeconds = 0;
 };

@@ -73,7 +73,7 @@ class Zumba : public ClassGame {
             return ShowCue("SAI NHỊP", K::Bad, 0.3f);
         }
         ++combo;
-        score += 1 + ComboPoints * combo;
+        classScore += 1 + ComboPoints * combo;
         ClassReward(PerBeat);
         ShowCue(combo < GreatCombo ? "ĐÚNG!" : Format("TUYỆT! x{}", combo), K::Good, 0.3f);
     }

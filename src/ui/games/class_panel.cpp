@@ -24,7 +24,7 @@ Routine ClassGame::Run(Ref<Studio> studio, Ref<Label> info) {
     Build();
     while (Attending(studio) && studio->Running()) {
         const std::string status = Step(*studio);
-        info->SetText(Format("Điểm {} · {} · Còn {} giây", RoundToInt(score), status,
+        info->SetText(Format("Điểm {} · {} · Còn {} giây", RoundToInt(classScore), status,
                              CeilToInt(studio->RealSecondsLeft())));
         co_await NextFrame{};
     }
@@ -50,14 +50,14 @@ bool ClassGame::PayStamina(float cost) {
 
 void ClassGame::ClassReward(Pay pay) {
     Game::I->AddCo(pay.co * Game::I->ProteinBoost() * World::I->venue->Def().coMult);
-    if (++hits % pay.wheyEvery != 0) return;
+    if (++classHits % pay.wheyEvery != 0) return;
 
     Game::I->AddWhey(1);
     UI::I->Float("+1 Whey", this);
 }
 
 void ClassGame::KeepRhythm(Pay pay) {
-    score += Time::Delta();
+    classScore += Time::Delta();
     unpaidSeconds += Time::Delta();
     if (unpaidSeconds < 1) return;
 
