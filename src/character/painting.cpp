@@ -14,6 +14,8 @@ namespace {
 constexpr float BodyGloss = 0.3f;
 constexpr float EyeGloss = 0.85f;
 constexpr float InkStrength = 0.78f;
+/// A painted skin takes a megabyte, and another player may change looks without end.
+constexpr int MostUnworn = 24;
 
 /// Where a garment has this colour, or any other without alpha, the skin shows.
 constexpr Color Bare = Color::Clear;
@@ -116,13 +118,15 @@ const MaterialPtr& BodyMat(const SkinMap& skin, const Look& look) {
     static std::map<std::string, MaterialPtr> rigMats;
 
     const std::string key = Key(look);
-    MaterialPtr& material = rigMats[key];
-    if (material) return material;
+    if (const auto found = rigMats.find(key); found != rigMats.end()) return found->second;
+
+    const auto unworn = [](const auto& entry) { return entry.second.use_count() == 1; };
+    if (CountIn(rigMats, unworn) >= MostUnworn) std::erase_if(rigMats, unworn);
 
     const auto texture = std::make_shared<Texture>(Paint(skin, look));
     texture->name = "Da " + key;
     texture->readable = false;
-    return material = Chibi::NewMat(texture, BodyGloss);
+    return rigMats[key] = Chibi::NewMat(texture, BodyGloss);
 }
 
 const MaterialPtr& EyeMat() {

@@ -7,7 +7,7 @@
 /// The skin texture in the look's skin colour, with its clothes and its tattoo painted on.
 Texture Paint(const SkinMap& skin, const Look& look);
 
-/// The painted material, which every look of the same gender, skin, clothes and tattoo shares for
-/// the whole run. The map is that of the look's gender.
+/// The painted material, which every look of the same gender, skin, clothes and tattoo shares.
+/// Those that nobody wears are kept up to a bound. The map is that of the look's gender.
 const MaterialPtr& BodyMat(const SkinMap& skin, const Look& look);
 const MaterialPtr& EyeMat();

@@ -106,4 +106,14 @@ TEST(Painting, IsSharedByLooksThatDifferOnlyInWhatIsNotPainted) {
     EXPECT_NE(plain, BodyMat(skin, {.shorts = true}));
 }
 
+TEST(Painting, EndlessChangesOfLookKeepWhatIsWornAndLittleElse) {
+    const SkinMap& skin = RigData::Of(false)->skin;
+    const MaterialPtr worn = BodyMat(skin, {});
+    std::vector<std::weak_ptr<const Material>> tried;
+    for (int i = 0; i < 80; ++i) tried.emplace_back(BodyMat(skin, {.shirt = {i / 255.0f, 0, 0}}));
+
+    EXPECT_LT(CountIn(tried, [](const auto& material) { return !material.expired(); }), 30);
+    EXPECT_EQ(BodyMat(skin, {}), worn);
+}
+
 }  // namespace

@@ -92,6 +92,10 @@ Object& Scene::Root() {
     return Stage::Get().Root();
 }
 
+int Scene::RoutineCount() {
+    return Stage::Get().RoutineCount();
+}
+
 void Scene::Step() {
     AdvanceLoad();
     Stage::Get().RunHooks();

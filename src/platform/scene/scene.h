@@ -45,6 +45,9 @@ std::vector<T*> All(Inactive inactive = Inactive::Skip) {
     return Root().AllInChildren<T>(inactive);
 }
 
+/// How many routines are under way.
+int RoutineCount();
+
 // For the frame loop.
 
 /// One frame, after `Time::Advance`: a step of loading, `OnBegin`, `Tick`, routines, `LateTick`,

@@ -18,6 +18,7 @@ public:
 
     Object& NewObject();
     RoutineRun& Adopt(Routine routine);
+    int RoutineCount() const { return static_cast<int>(routines.size()); }
     void BeginSoon(Component& component) { beginners.push_back(&component); }
     void Bury(Object& object) { buriedObjects.splice(buriedObjects.end(), objects, object.seat); }
     void Bury(std::unique_ptr<Component> component);

@@ -1,13 +1,12 @@
 #include "platform/device/storage.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "platform/device/credentials.h"
 #include "platform/device/files.h"
+#include "support/full_disk.h"
 #include "support/temp_data.h"
 
 namespace fs = std::filesystem;
@@ -16,21 +15,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-/// While this lives, a write stops after a file's first few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tiny{8, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before{};
-};
 
 TEST(Storage, OnlyWhatWasFlushedOutlastsTheRun) {
     const TempFolder folder;

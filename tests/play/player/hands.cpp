@@ -32,11 +32,6 @@ void Send(Player& player, InputEvent event) {
     player.DeliverInput();
 }
 
-void TapAt(Player& player, Vec2 point) {
-    Send(player, {.type = Type::PointerDown, .pointer = TappingFinger, .position = point});
-    Send(player, {.type = Type::PointerUp, .pointer = TappingFinger, .position = point});
-}
-
 void Strike(Player& player, Key key, bool control = false) {
     Send(player, {.type = Type::KeyDown, .key = key, .control = control});
     Send(player, {.type = Type::KeyUp, .key = key});
@@ -83,21 +78,6 @@ Object* ButtonFor(Object& text) {
     return nullptr;
 }
 
-/// Scrolls it into view and finds a point at which a finger would land on it.
-std::optional<Vec2> Reach(Object& target) {
-    Element& element = *target.Get<Element>();
-    if (ScrollView* const view = target.GetInParents<ScrollView>()) view->Reveal(element);
-
-    const Rect area = element.ScreenRect();
-    for (const float up : {0.5f, 0.9f, 0.1f}) {
-        for (const float across : {0.5f, 0.1f, 0.9f}) {
-            const Vec2 point = area.Min() + area.Size() * Vec2{across, up};
-            if (OnScreen(point) && HandlerOf(Overlay::HitAt(point)) == &target) return point;
-        }
-    }
-    return std::nullopt;
-}
-
 Vec2 AimAt(const std::string& wanted) {
     // A button's own label goes before a title that reads the same, such as the cue in Zumba.
     std::vector<Overlay::ShownText> texts = Overlay::Texts();
@@ -113,7 +93,7 @@ Vec2 AimAt(const std::string& wanted) {
         Object* const button = text.object ? ButtonFor(*text.object) : nullptr;
         if (!button) continue;
 
-        const std::optional<Vec2> point = Reach(*button);
+        const std::optional<Vec2> point = Hands::Reach(*button);
         covered = true;
         if (!point) continue;
         if (!button->Get<PointerHandler>()->interactable) Fail("\"{}\" is disabled", wanted);
@@ -126,12 +106,31 @@ Vec2 AimAt(const std::string& wanted) {
 Vec2 AimAtField(const std::string& placeholder) {
     for (const InputField* field : Scene::All<InputField>()) {
         if (field->Placeholder()->PlainText() != placeholder) continue;
-        if (const std::optional<Vec2> point = Reach(*field->object)) return *point;
+        if (const std::optional<Vec2> point = Hands::Reach(*field->object)) return *point;
     }
     Fail("there is no field \"{}\" within reach", placeholder);
 }
 
 }  // namespace
+
+std::optional<Vec2> Hands::Reach(Object& target) {
+    Element& element = *target.Get<Element>();
+    if (ScrollView* const view = target.GetInParents<ScrollView>()) view->Reveal(element);
+
+    const Rect area = element.ScreenRect();
+    for (const float up : {0.5f, 0.9f, 0.1f}) {
+        for (const float across : {0.5f, 0.1f, 0.9f}) {
+            const Vec2 point = area.Min() + area.Size() * Vec2{across, up};
+            if (OnScreen(point) && HandlerOf(Overlay::HitAt(point)) == &target) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+void Hands::TapAt(Player& player, Vec2 point) {
+    Send(player, {.type = Type::PointerDown, .pointer = TappingFinger, .position = point});
+    Send(player, {.type = Type::PointerUp, .pointer = TappingFinger, .position = point});
+}
 
 void Hands::Hold(Player& player, const std::string& text) {
     if (heldAt) Fail("a button is held already");
@@ -163,6 +162,10 @@ void Hands::Touch(Player& player, Vec3 point) {
 
 void Hands::Fill(Player& player, const std::string& placeholder, const std::string& value) {
     TapAt(player, AimAtField(placeholder));
+    TypeOver(player, value);
+}
+
+void Hands::TypeOver(Player& player, const std::string& value) {
     Strike(player, Key::A, /*control=*/true);
     Strike(player, Key::Backspace);
     Send(player, {.type = Type::Text, .text = value});

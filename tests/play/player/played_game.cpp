@@ -36,6 +36,9 @@ void Store(const GameSetup& setup, const std::string& dataDir) {
         std::filesystem::create_directories(dataDir + "/storage");
         std::ofstream(dataDir + "/storage/" + key) << value;
     }
+    if (!setup.cachedContent.empty()) {
+        std::ofstream(dataDir + "/live-content.json") << setup.cachedContent;
+    }
 }
 
 }  // namespace

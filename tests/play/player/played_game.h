@@ -25,6 +25,8 @@ struct GameSetup {
     std::optional<SaveData> save;
     /// Keys and values that are in storage when the game starts.
     std::vector<std::pair<std::string, std::string>> storage;
+    /// The live-content document that an earlier run has left.
+    std::string cachedContent;
     std::string now = "2026-12-26T03:00:00Z";
     std::string timeZone = "Asia/Ho_Chi_Minh";
     int seed = 1;
@@ -90,6 +92,7 @@ public:
     void Until(const std::function<bool()>& done, double seconds = 30);
     using PlayedGame::Until;
 
+    Player& operator*() { return *player; }
     Player* operator->() { return &*player; }
 
 private:

@@ -39,7 +39,7 @@ constexpr Key Keys[] = {Key::Space,  Key::Space, Key::Return, Key::Escape, Key::
 /// An open sheet keeps fingers from all that is behind it.
 template <class T>
 std::vector<T*> InFront() {
-    Object* layer = Canvas::Current()->object;
+    Object* layer = Canvas::I->object;
     if (UI::I->SheetOpen()) layer = layer->Child("Sheet");
     return layer->AllInChildren<T>();
 }
