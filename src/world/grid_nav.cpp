@@ -44,6 +44,7 @@ void GridNav::Build() {
     w = CeilToInt((max.x - min.x) / cell);
     h = CeilToInt((max.y - min.y) / cell);
     blocked.assign(w * h, true);
+    islands.clear();
     visits.assign(w * h, {});
 
     for (const Collider* collider : Collider::AllRunning()) {
@@ -55,6 +56,24 @@ void GridNav::Build() {
 
         const Vec3 margin = Vec3::One * clearance;
         Fill(CellOf(box->Min() - margin), CellOf(box->Max() + margin), true);
+    }
+}
+
+void GridNav::ClosePockets(const std::vector<Vec3>& entrances) {
+    islands.assign(w * h, 0);
+    for (int i = 0; i < Count(entrances); ++i) Flood(CellOf(NearestWalkable(entrances[i])), i + 1);
+    for (int i = 0; i < w * h; ++i) blocked[i] = islands[i] == 0;
+}
+
+// Four neighbours reach all that eight do, since a walk cuts no corner.
+void GridNav::Flood(Cell from, int island) {
+    for (std::vector<Cell> open{from}; !open.empty();) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        if (!Free(x, y) || islands[IndexOf({x, y})] != 0) continue;
+
+        islands[IndexOf({x, y})] = static_cast<std::uint8_t>(island);
+        open.insert(open.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
     }
 }
 
@@ -114,6 +133,11 @@ bool GridNav::LineFree(Vec3 a, Vec3 b) const {
         if (!Walkable(Lerp(a, b, steps == 0 ? 0 : static_cast<float>(i) / steps))) return false;
     }
     return true;
+}
+
+bool GridNav::Joined(Vec3 a, Vec3 b) const {
+    const auto islandAt = [&](Vec3 p) { return islands[IndexOf(CellOf(NearestWalkable(p)))]; };
+    return islands.empty() || islandAt(a) == islandAt(b);
 }
 
 std::vector<Vec3> GridNav::FindPath(Vec3 from, Vec3 to) {

@@ -24,6 +24,9 @@ public:
 
     /// From the floors and obstacles that are active now.
     void Build();
+    /// After `Build`: blocks every cell that no walk from one of these points reaches. Whoever was
+    /// sent to such a pocket between the furniture would walk through it, and be shut in.
+    void ClosePockets(const std::vector<Vec3>& entrances);
 
     /// The nearest border cell for a point outside the grid.
     Cell CellOf(Vec3 p) const;
@@ -33,6 +36,8 @@ public:
     /// The point itself when it is walkable, or when nothing near it is.
     Vec3 NearestWalkable(Vec3 p) const;
     bool LineFree(Vec3 a, Vec3 b) const;
+    /// A walk leads from near the one to near the other. True until the pockets are closed.
+    bool Joined(Vec3 a, Vec3 b) const;
 
     /// The points to walk, never none. The last is the walkable point nearest to the target; it is
     /// the only one when there is no way there.
@@ -74,6 +79,7 @@ private:
     Cell Clamped(int x, int y) const;
     void Fill(Cell first, Cell last, bool block);
     void OpenFloor(const Bounds& floor);
+    void Flood(Cell from, int island);
     bool Search(Cell start, Cell goal);
     void Expand(int index, Cell goal, MinHeap& open);
     std::vector<Vec3> Smooth(Vec3 from, const std::vector<Vec3>& points) const;
@@ -81,6 +87,8 @@ private:
     int w = 0;
     int h = 0;
     std::vector<std::uint8_t> blocked;
+    /// By cell, from 1 on: which of the parts that no walk joins it lies in.
+    std::vector<std::uint8_t> islands;
     std::vector<Visit> visits;
     int curStamp = 0;
 };

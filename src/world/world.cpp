@@ -120,8 +120,19 @@ void World::ApplyUpgrades() {
         if (!shown) Vacate(*m);
         m->object->SetActive(shown);
     }
-    if (GridNav::I) GridNav::I->Build();
+    if (GridNav::I) RebuildGrid(*GridNav::I);
     if (venue) ListMachines();
+}
+
+// A machine may have been put up where the player stands.
+void World::RebuildGrid(GridNav& grid) {
+    std::vector<Vec3> spawns;
+    for (const Venue* v : venues) spawns.push_back(v->spawn->Position());
+    grid.Build();
+    grid.ClosePockets(spawns);
+
+    if (!player || player->Training() || InLeisure()) return;
+    player->object->SetPosition(grid.NearestWalkable(player->Position()));
 }
 
 void World::ListMachines() {

@@ -15,6 +15,7 @@
 #include "world/presenter.h"
 #include "world/studio.h"
 
+class GridNav;
 class LineRenderer;
 class Vehicle;
 
@@ -195,6 +196,7 @@ private:
     Venue& StartVenue() const;
     void ListenToGame();
     void InitStreet();
+    void RebuildGrid(GridNav& grid);
     void ListMachines();
     /// Says the line after a while, if the speaker is still there.
     static void SayLater(Agent& speaker, float delay, std::string line);

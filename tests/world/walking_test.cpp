@@ -1,5 +1,6 @@
 #include "platform/device/input.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/physics.h"
 #include "world/control/player_control.h"
 #include "world/grid_nav.h"
 #include "world/world_fixture.h"
@@ -35,6 +36,23 @@ TEST_F(Walking, APathGoesRoundAWallAndATargetInsideItMovesOut) {
     EXPECT_FALSE(grid.Walkable({0, 0, 5}));
     EXPECT_TRUE(grid.Walkable(grid.FindPath({0, 0, 0}, {0, 0, 5}).back()));
     EXPECT_FALSE(grid.Walkable({20, 0, 0})) << "there is no floor between the gyms";
+}
+
+TEST_F(Walking, NobodyIsSentIntoAPocketOrTapsTheWayOverAGap) {
+    Object* island = Object::Create(FloorPrefix);
+    island->Add<BoxCollider>(Vec3{0, -0.5f, 20}, Vec3{8, 1, 8});
+    world->ApplyUpgrades();
+    EXPECT_FALSE(GridNav::I->Walkable({0, 0, 20}));
+
+    // With a gym's spawn on it, it is a rooftop.
+    world->FindVenue("alley")->spawn->SetPosition({0, 0, 20});
+    world->ApplyUpgrades();
+    EXPECT_TRUE(GridNav::I->Walkable({0, 0, 20}));
+    Player().object->SetPosition({0, 0, 9});
+    RunSeconds(2);
+    const Vec3 shown = Camera::Main()->WorldToScreen({0, 0, 20});
+    Drag({shown.x, shown.y}, {shown.x, shown.y});
+    EXPECT_FALSE(Player().Moving());
 }
 
 TEST_F(Walking, SteeringDropsAWalkAndSlidesAlongWalls) {

@@ -2,6 +2,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/physics.h"
 #include "world/control/player_control.h"
+#include "world/grid_nav.h"
 #include "world/world.h"
 
 namespace {
@@ -41,12 +42,15 @@ void Use(const Interactable& spot) {
 
 }  // namespace
 
-// Walls, props and the player's own body let a tap through to what lies behind them.
+// Walls, props and the player's own body let a tap through to what lies behind them. So does
+// whatever no walk leads to: the street from the rooftop, the rooftop from the street.
 void PlayerControl::Tap(Vec2 pixel) {
     if (World::I->InLeisure()) World::I->StopLeisure();
 
     const Ray ray = cam->ScreenRay(pixel);
     for (const Physics::Hit& hit : Physics::RaycastAll(ray, TapReach, Physics::Triggers::Hit)) {
+        if (GridNav::I && !GridNav::I->Joined(World::I->player->Position(), hit.point)) continue;
+
         const Object& touched = *hit.collider->object;
         if (Agent* person = touched.GetInParents<Agent>()) {
             if (person->isPlayer) continue;

@@ -24,7 +24,9 @@ constexpr int MostObjects = 20'000;
 constexpr int MostRoutines = 100;
 
 /// A walk may cut the corner of the margin that the grid keeps around an obstacle.
-constexpr float DeepestBrush = 0.8f;
+constexpr float DeepestBrush = 0.35f;
+/// What one frame of steering covers.
+constexpr float Stride = 0.05f;
 constexpr float SeatReach = 0.1f;
 
 bool Finite(Vec3 v) {
@@ -79,6 +81,11 @@ bool OverFloor(Vec3 p) {
     return FindIn(hits, [](const Physics::Hit& hit) { return IsFloor(*hit.collider); });
 }
 
+bool OpenWithin(Vec3 p, float reach) {
+    const Vec3 ways[] = {Vec3::Right, -Vec3::Right, Vec3::Forward, -Vec3::Forward};
+    return FindIn(ways, [&](Vec3 way) { return GridNav::I->Walkable(p + way * reach); });
+}
+
 void CheckPlayer(const Agent& player) {
     if (Game::I->playerOnMachine != (player.machine != nullptr)) Fail("the game misses the seat");
     if (player.swimming && !World::I->InLeisure()) Fail("the player swims on land");
@@ -88,10 +95,8 @@ void CheckPlayer(const Agent& player) {
     const Vec3 p = player.Position();
     if (!OverFloor(p)) Fail("the player is off every floor at {}, {}", p.x, p.z);
 
-    const Vec3 open = GridNav::I->NearestWalkable(p);
-    if (!GridNav::I->Walkable(open) || FlatDistance(p, open) > DeepestBrush) {
-        Fail("the player is inside an obstacle at {}, {}", p.x, p.z);
-    }
+    if (!OpenWithin(p, DeepestBrush)) Fail("the player is in an obstacle at {}, {}", p.x, p.z);
+    if (!player.Moving() && !OpenWithin(p, Stride)) Fail("the player is wedged at {}, {}", p.x, p.z);
 }
 
 int ObjectCount() {
