@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "online/room_fixture.h"
+#include "support/mutator.h"
 
 namespace {
 
@@ -11,51 +12,6 @@ int Rounds(int usual) {
     const char* factor = std::getenv("IRONVALE_GARBAGE_ROUNDS");
     return usual * ParseInt(factor ? factor : "").value_or(1);
 }
-
-/// Spoils JSON documents, mostly in ways that still parse.
-class Mutator {
-public:
-    std::string Any(const std::vector<std::string>& documents) { return Spoiled(Pick(documents)); }
-
-    std::string Spoiled(std::string text) {
-        for (int left = random.Next(3); left > 0 && !text.empty(); --left) {
-            const int at = random.Next(Count(text));
-            switch (random.Next(12)) {
-                case 0: text.resize(at); break;
-                case 1: text[at] = static_cast<char>(random.Next(256)); break;
-                case 2: Swap(text, at, Pick(Values)); break;
-                case 3: text.insert(at, Pick(Words)); break;
-                default: Swap(text, at, Pick(Numbers));
-            }
-        }
-        return text;
-    }
-
-    bool OneIn(int chances) { return random.Next(chances) == 0; }
-
-private:
-    static inline const std::vector<std::string> Numbers = {
-        "0",   "1",     "2",          "3",           "-1",
-        "99",  "0.5",   "2147483647", "-2147483648", "9223372036854775807",
-        "1e9", "-1e20", "3e38",       "-3e38",       "1e-45"};
-    static inline const std::vector<std::string> Values = {"null", "true", "[]", "{}", "[[1]]"};
-    static inline const std::vector<std::string> Words = {
-        "<b>", "</color>", "<size=99999>", "{}", "\\n", "\\u0000", "💪", std::string(3000, 'W')};
-
-    const std::string& Pick(const std::vector<std::string>& list) {
-        return list[random.Next(Count(list))];
-    }
-
-    /// Replaces the next number that is a member's value.
-    static void Swap(std::string& text, std::size_t from, const std::string& value) {
-        for (auto at = text.find(':', from); at != text.npos; at = text.find(':', at + 1)) {
-            const std::size_t end = text.find_first_not_of("-.0123456789", at + 1);
-            if (end != at + 1) return void(text.replace(at + 1, end - at - 1, value));
-        }
-    }
-
-    SeededRandom random{7};
-};
 
 TEST_F(RoomTest, SpoiledRoomMessagesDoNoHarm) {
     const std::string look = ToJson(ToJson(NetLook{.items = {"shirt_rookie", "nothing"}}));
@@ -82,7 +38,7 @@ TEST_F(RoomTest, SpoiledRoomMessagesDoNoHarm) {
         R"({"t":"duelend","why":"give"})",
     };
 
-    Mutator mutator;
+    Mutator mutator(7);
     World::I->SetEnabled(true);
     for (int left = Rounds(1500); left > 0; --left) {
         Hear(mutator.Any(messages));
@@ -102,7 +58,7 @@ TEST_F(RoomTest, SpoiledRepliesDoNoHarmAndEveryCallEnds) {
     const std::vector<std::string> logins = {
         account, ToJson(AuthRes{.token = "t", .save = Regular().Document()})};
 
-    Mutator mutator;
+    Mutator mutator(7);
     for (int left = Rounds(40); left > 0; --left) {
         const int status = mutator.OneIn(8) ? 401 : 200;
         api.Answer("/api/register", mutator.Spoiled(account));

@@ -27,7 +27,8 @@ constexpr int MostRoutines = 100;
 constexpr float DeepestBrush = 0.35f;
 /// What one frame of steering covers.
 constexpr float Stride = 0.05f;
-constexpr float SeatReach = 0.1f;
+/// Somebody with a phone stands beside the machine.
+constexpr float SeatReach = 0.75f;
 
 bool Finite(Vec3 v) {
     return std::isfinite(v.x + v.y + v.z);

@@ -15,6 +15,8 @@ constexpr int LongestMash = 40;
 
 const Config::Texts WaysOut = {"Đóng", "Thôi", "Để sau", "Quay lại", "Hủy", "Huỷ", "Xong"};
 
+const Config::Texts FormSteps = {"Gửi mã", "Đăng ký", "Đăng nhập"};
+
 const Config::Texts Typings = {
     "Chào cả phòng!",
     "<b><size=9999>to</size><color=#f00>",
@@ -133,8 +135,12 @@ void RandomPlayer::FillForm() {
         const std::string placeholder = field->Get<InputField>()->Placeholder()->PlainText();
         Hands::TypeOver(player, Plausible(placeholder, dice));
     }
-    Send({.type = Type::KeyDown, .key = Key::Return});
-    Send({.type = Type::KeyUp, .key = Key::Return});
+    Hands::HoldKey(player, "Return", 0);
+    for (const std::string& step : FormSteps) {
+        const std::vector<Object*> buttons = Buttons();
+        const auto* button = FindIn(buttons, [&](Object* b) { return LabelOf(*b) == step; });
+        if (button && !dice.OneIn(4)) Tap(player, **button);
+    }
 }
 
 void RandomPlayer::TypeAnything() {
