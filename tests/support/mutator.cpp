@@ -6,13 +6,13 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-const Texts Numbers =
-    Split("0 1 2 3 -1 99 0.5 2147483647 -2147483648 9223372036854775807 -9223372036854775808 "
-          "1e9 -1e20 3e38 -3e38 1e-45",
-          ' ');
+const Texts Numbers = Split(
+    "0 1 2 3 -1 99 0.5 2147483647 -2147483648 9223372036854775807 -9223372036854775808 "
+    "1e9 -1e20 3e38 -3e38 1e-45",
+    ' ');
 const Texts Values = {"null", "true", "[]", "{}", "[[1]]"};
 const Texts Words = {"",    "<b>",     "</color>", "<size=99999>",        "{}",
-                     "\\n", "\\u0000", "💪",       std::string(3000, 'W')};
+                     "\\n", "\\u0000", "💪",        std::string(3000, 'W')};
 
 /// Where a number, a truth value or a text stands in a document.
 struct Value {
@@ -72,8 +72,8 @@ void Mutator::Bend(std::string& text) {
     if (text[value.at] == 't') next = "false";
     if (text[value.at] == 'f') next = "true";
     if (text[value.at] == '"') {
-        next = text[other.at] == '"' ? text.substr(other.at, other.length)
-                                     : '"' + Pick(Words) + '"';
+        next =
+            text[other.at] == '"' ? text.substr(other.at, other.length) : '"' + Pick(Words) + '"';
     }
     text.replace(value.at, value.length, next);
 }

@@ -97,7 +97,8 @@ void CheckPlayer(const Agent& player) {
     if (!OverFloor(p)) Fail("the player is off every floor at {}, {}", p.x, p.z);
 
     if (!OpenWithin(p, DeepestBrush)) Fail("the player is in an obstacle at {}, {}", p.x, p.z);
-    if (!player.Moving() && !OpenWithin(p, Stride)) Fail("the player is wedged at {}, {}", p.x, p.z);
+    if (!player.Moving() && !OpenWithin(p, Stride))
+        Fail("the player is wedged at {}, {}", p.x, p.z);
 }
 
 int ObjectCount() {

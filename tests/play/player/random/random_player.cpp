@@ -125,14 +125,16 @@ void RandomPlayer::Step() {
 void RandomPlayer::Make(const char* name, const std::function<void()>& move) {
     if (Count(latest) == MovesRemembered) latest.pop_front();
     const Vec3 p = World::I->player->Position();
-    latest.push_back(Format("{:.1f} s at {:.1f}, {:.1f} [{}] {}", Time::Now(), p.x, p.z, sheet, name));
+    latest.push_back(
+        Format("{:.1f} s at {:.1f}, {:.1f} [{}] {}", Time::Now(), p.x, p.z, sheet, name));
 
     try {
         move();
         Pass(dice.Between(0, 0.4f));
         LookAround();
     } catch (const std::runtime_error& fault) {
-        Fail("{}\nafter:\n  {}", fault.what(), Join(std::vector(latest.begin(), latest.end()), "\n  "));
+        Fail("{}\nafter:\n  {}", fault.what(),
+             Join(std::vector(latest.begin(), latest.end()), "\n  "));
     }
 }
 

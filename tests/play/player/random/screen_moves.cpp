@@ -185,7 +185,8 @@ void RandomPlayer::UseTwoFingers() {
 void RandomPlayer::TurnWheel() {
     const Vec2 point = AnyPoint();
     Send({.type = Type::PointerMove, .position = point});
-    Send({.type = Type::Wheel, .position = point, .wheel = dice.Between(-9, 9) * Input::WheelNotch});
+    Send(
+        {.type = Type::Wheel, .position = point, .wheel = dice.Between(-9, 9) * Input::WheelNotch});
 }
 
 void RandomPlayer::HoldKey() {

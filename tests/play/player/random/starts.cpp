@@ -55,8 +55,8 @@ SaveData Veteran(Dice& dice) {
     save.pending = dice.Between(0, 500);
     save.trainer = dice.OneIn(2);
     save.vipUntil = InDays(dice.Between(-30, 30));
-    save.seasonId = static_cast<int>(
-        DateTime::FromTicks(InDays(0)).DaysSince(Config::SeasonEpoch) / Config::SeasonDays);
+    save.seasonId = static_cast<int>(DateTime::FromTicks(InDays(0)).DaysSince(Config::SeasonEpoch) /
+                                     Config::SeasonDays);
     save.seasonXp = dice.Next(Config::SeasonTiers * Config::SeasonXpPerTier);
     save.claimedFree = {1};
     save.today = {{"rep", dice.Next(300)}, {"class", dice.Next(3)}};

@@ -19,7 +19,8 @@ constexpr int Company = 20;
 
 constexpr double Hour = 3600;
 constexpr double Day = 24 * Hour;
-constexpr double Jumps[] = {Hour, 9 * Hour, Day, Day, Day, 7 * Day, 31 * Day, 200 * Day, -Hour, -40 * Day};
+constexpr double Jumps[] = {Hour,    9 * Hour, Day,       Day,   Day,
+                            7 * Day, 31 * Day, 200 * Day, -Hour, -40 * Day};
 
 constexpr Screen::Shape Shapes[] = {
     {540, 960},  {540, 960}, {960, 540}, {360, 800, 40, 24}, {360, 800, 40, 24, 300},
