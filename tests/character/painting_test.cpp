@@ -4,6 +4,7 @@
 
 #include "character/chibi.h"
 #include "character/rig_data.h"
+#include "platform/core/lists.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST(Painting, IsSharedByLooksThatDifferOnlyInWhatIsNotPainted) {
 }
 
 TEST(Painting, EndlessChangesOfLookKeepWhatIsWornAndLittleElse) {
-    const SkinMap& skin = RigData::Of(false)->skin;
+    const SkinMap& skin = RigData::Data(false)->skin;
     const MaterialPtr worn = BodyMat(skin, {});
     std::vector<std::weak_ptr<const Material>> tried;
     for (int i = 0; i < 80; ++i) tried.emplace_back(BodyMat(skin, {.shirt = {i / 255.0f, 0, 0}}));
