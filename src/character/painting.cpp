@@ -14,7 +14,7 @@ namespace {
 constexpr float BodyGloss = 0.3f;
 constexpr float EyeGloss = 0.85f;
 constexpr float InkStrength = 0.78f;
-/// A painted skin takes a megabyte, and another player may change looks without end.
+/// A skin that has been drawn takes a megabyte, and another player may change looks without end.
 constexpr int MostUnworn = 24;
 
 /// Where a garment has this colour, or any other without alpha, the skin shows.
@@ -123,9 +123,9 @@ const MaterialPtr& BodyMat(const SkinMap& skin, const Look& look) {
     const auto unworn = [](const auto& entry) { return entry.second.use_count() == 1; };
     if (CountIn(rigMats, unworn) >= MostUnworn) std::erase_if(rigMats, unworn);
 
-    const auto texture = std::make_shared<Texture>(Paint(skin, look));
+    const auto texture = std::make_shared<Texture>();
     texture->name = "Da " + key;
-    texture->readable = false;
+    texture->paint = [&skin, look] { return Paint(skin, look); };
     return rigMats[key] = Chibi::NewMat(texture, BodyGloss);
 }
 

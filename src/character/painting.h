@@ -8,6 +8,7 @@
 Texture Paint(const SkinMap& skin, const Look& look);
 
 /// The painted material, which every look of the same gender, skin, clothes and tattoo shares.
-/// Those that nobody wears are kept up to a bound. The map is that of the look's gender.
+/// Those that nobody wears are kept up to a bound. It is painted when it is first drawn, from the
+/// map of the look's gender, which must outlive it.
 const MaterialPtr& BodyMat(const SkinMap& skin, const Look& look);
 const MaterialPtr& EyeMat();

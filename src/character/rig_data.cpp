@@ -125,7 +125,7 @@ const RigData* RigData::Data(bool female) {
 
 std::optional<RigData> RigData::Analyse(ModelPtr model, TexturePtr skinTexture) {
     if (!model || !skinTexture) return std::nullopt;
-    if (!skinTexture->readable) {
+    if (skinTexture->pixels.empty()) {
         Log::Warning("[IronvaleFit] Ảnh da nhân vật chưa bật Read/Write.");
         return std::nullopt;
     }

@@ -36,7 +36,7 @@ void MeasurePainting() {
     const double time = MillisecondsOf([] {
         for (int n = 0; n < Crowd; ++n) {
             const Look look = LookNumber(n);
-            BodyMat(RigData::Data(look.female)->skin, look);
+            BodyMat(RigData::Data(look.female)->skin, look)->texture->paint();
         }
     });
     Report("painting one new look", time / Crowd, "ms", 10);

@@ -7,6 +7,8 @@ namespace {
 
 /// The meshes of a place that the player has left make room for those of the next.
 constexpr int MeshIdleFrames = 120;
+/// Longer, since people walk in and out of view and their skins are painted anew each time.
+constexpr int TextureIdleFrames = 1800;
 
 /// One layout for every mesh: a software driver compiles a shader anew for each that it meets.
 struct Vertex {
@@ -54,16 +56,14 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
 
 GpuTexture::GpuTexture(const Texture& texture) {
     Gl::Bind(Gl::Unit::Picture, name);
-    UploadLevels(texture.pixels.empty() ? *Texture::White() : texture, 0);
+    texture.paint ? UploadLevels(texture.paint(), 0) : UploadLevels(texture, 0);
     Gl::SetSampling(GL_TEXTURE_2D, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
                     texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (!texture.readable) texture.pixels = std::vector<Color32>();
 }
 
-// A texture's copy may be all that is left of its pixels, so it stays as long as its original.
 void Uploads::Tidy() {
     meshes.Tidy(MeshIdleFrames);
-    textures.Tidy();
+    textures.Tidy(TextureIdleFrames);
 }
 
 void GpuAtlas::Bind(const GlyphAtlas& atlas) {

@@ -20,7 +20,6 @@ struct GpuMesh {
 };
 
 struct GpuTexture {
-    /// Frees the pixels of a texture that is not `readable`.
     explicit GpuTexture(const Texture& texture);
 
     Gl::TextureName name;
@@ -41,7 +40,7 @@ public:
     }
 
     /// Begins a frame. Drops the copies whose originals are gone, or that have rested that long.
-    void Tidy(std::int64_t idleFrames = INT64_MAX) {
+    void Tidy(std::int64_t idleFrames) {
         ++frame;
         std::erase_if(entries, [&](const auto& pair) {
             return pair.second.original.expired() || frame - pair.second.usedInFrame > idleFrames;

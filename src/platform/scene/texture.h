@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,10 +32,11 @@ struct Texture : std::enable_shared_from_this<Texture> {
     int width = 0;
     int height = 0;
     /// Row 0 is at the bottom, where v = 0.
-    mutable std::vector<Color32> pixels;
+    std::vector<Color32> pixels;
     bool mipmaps = true;
     /// Tiles beyond 0..1 instead of clamping.
     bool repeats = false;
-    /// False lets the renderer free `pixels` once it has uploaded them.
-    bool readable = true;
+    /// In place of `pixels`: makes the picture whenever the renderer needs a copy, so that one
+    /// which is out of sight takes no memory.
+    std::function<Texture()> paint;
 };

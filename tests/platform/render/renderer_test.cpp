@@ -273,9 +273,12 @@ TEST_F(Drawing, ATexturedSkinFollowsItsBones) {
     Mesh mesh = *MeshOf(Shape::Quad);
     mesh.skin.assign(mesh.positions.size(), {{0, 1}, {0.5f, 0.5f}});
     mesh.bindPoses.resize(2);
-    const auto texture = std::make_shared<Texture>(1, 8, Green.Bytes());
-    std::fill_n(texture->pixels.begin(), 4, Orange.Bytes());
-    texture->readable = false;
+    const auto texture = std::make_shared<Texture>();
+    texture->paint = [] {
+        Texture picture(1, 8, Green.Bytes());
+        std::fill_n(picture.pixels.begin(), 4, Orange.Bytes());
+        return picture;
+    };
 
     for (const float x : {-3.0f, 3.0f}) {
         auto* skin = Place<SkinnedMeshRenderer>();
@@ -291,7 +294,6 @@ TEST_F(Drawing, ATexturedSkinFollowsItsBones) {
         EXPECT_THAT(At({x, -1, 0}), Within(Lit, Orange));
     }
     EXPECT_THAT(At({}), Exactly(Sky));
-    EXPECT_TRUE(texture->pixels.empty());
 }
 
 TEST_F(Drawing, ACrowdOfOneMeshSharesDrawsButNotBones) {
