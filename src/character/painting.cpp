@@ -15,7 +15,7 @@ constexpr float BodyGloss = 0.3f;
 constexpr float EyeGloss = 0.85f;
 constexpr float InkStrength = 0.78f;
 /// A skin that has been drawn takes a megabyte, and another player may change looks without end.
-constexpr int MostUnworn = 24;
+constexpr int MostUnworn = 12;
 
 /// Where a garment has this colour, or any other without alpha, the skin shows.
 constexpr Color Bare = Color::Clear;

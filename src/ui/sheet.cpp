@@ -99,7 +99,8 @@ float UI::SheetTopFrac() const {
 void UI::OnVenueChanged(Venue& /*v*/) {
     HideWorkout();
     ShowClassPanel(false);
-    if (SheetOpen() && !limits.lockShown) CloseSheet();
+    // A trial may run out behind the registration form, which is not to be skipped that way.
+    if (SheetOpen() && !limits.lockShown && Game::I->save.acc.registered) CloseSheet();
 }
 
 bool UI::CloseUp() {

@@ -113,7 +113,7 @@ TEST(Painting, EndlessChangesOfLookKeepWhatIsWornAndLittleElse) {
     std::vector<std::weak_ptr<const Material>> tried;
     for (int i = 0; i < 80; ++i) tried.emplace_back(BodyMat(skin, {.shirt = {i / 255.0f, 0, 0}}));
 
-    EXPECT_LT(CountIn(tried, [](const auto& material) { return !material.expired(); }), 30);
+    EXPECT_LT(CountIn(tried, [](const auto& material) { return !material.expired(); }), 20);
     EXPECT_EQ(BodyMat(skin, {}), worn);
 }
 

@@ -2,13 +2,10 @@
 
 #include <sys/resource.h>
 
-#include <csignal>
-
 /// While this lives, a write stops after a file's first few bytes.
 class FullDisk {
 public:
     explicit FullDisk(rlim_t bytes = 8) {
-        std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &before);
         const rlimit tiny{bytes, before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tiny);

@@ -28,6 +28,14 @@ TEST(Registration, PuttingOffAnUpdateLeadsBackToTheForm) {
     EXPECT_EQ(UI::I->SheetTitle(), "Đăng ký tài khoản");
 }
 
+TEST(Registration, OutlastsTheTrialThatRunsOutBehindIt) {
+    LocalGame game;
+    game.Enter();
+    game.Play("skip 300000\nwait 4");
+    EXPECT_EQ(game.State().venue, "park");
+    EXPECT_EQ(game.State().sheet, "Đăng ký tài khoản");
+}
+
 TEST(Registration, AnAdultGoesFromAnEmptyFolderIntoTheGymAndIsWelcomedBack) {
     TempFolder folder;
     {

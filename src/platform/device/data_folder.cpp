@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -54,6 +55,9 @@ int Lock(const fs::path& folder) {
 }  // namespace
 
 DataFolder::DataFolder(const std::string& path) {
+    // A limit on the size of files then fails a write, as a full disk does, and ends no game.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     const bool named = !path.empty();
     const fs::path data = named ? fs::absolute(path) : UserFolder("XDG_DATA_HOME", ".local/share");
     const fs::path cache = named ? data / "cache" : UserFolder("XDG_CACHE_HOME", ".cache");

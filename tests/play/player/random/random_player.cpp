@@ -109,10 +109,14 @@ void RandomPlayer::TourScreens() {
         UI::I->CloseSheet();
         freeInFrame = Time::Frame();
     }
+    UI::I->Begin();
 }
 
 void RandomPlayer::Step() {
     const bool onASheet = UI::I->SheetOpen();
+    if (!onASheet && !Game::I->save.acc.registered) {
+        Make("nothing", [] { Fail("the game goes on without an account"); });
+    }
     if (onASheet && Time::Frame() - freeInFrame > BoredAfter && dice.OneIn(2)) {
         return Make("leave", [this] { LeaveSheet(); });
     }
