@@ -59,6 +59,7 @@ void UI::OnCreate() {
 }
 
 void UI::OnBegin() {
+    LoadMenuIcons();
     Begin();
 }
 

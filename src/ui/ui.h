@@ -179,6 +179,7 @@ public:
     // The main menu (screens/menu.cpp)
 
     void MenuSheet();
+    static void LoadMenuIcons();
 
     // Progress (screens/drinks.cpp, quests.cpp, level.cpp, leaderboard.cpp, login_calendar.cpp)
 

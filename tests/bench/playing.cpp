@@ -31,7 +31,7 @@ void MeasureFrames(LocalGame& game) {
 
     std::ranges::sort(times);
     Report("a frame without drawing: median", times[Frames / 2], "ms", 0.5);
-    Report("a frame without drawing: 99th percentile", times[Frames * 99 / 100], "ms");
+    Report("a frame without drawing: 99th percentile", times[Frames * 99 / 100], "ms", 4);
     Report("a frame without drawing: allocations", allocations / Frames, "");
 }
 

@@ -91,6 +91,15 @@ void MenuGroup(Element* body, std::string_view title, const std::vector<Tile>& t
 
 }  // namespace
 
+// Decoding them all as the menu first opens would cost a frame.
+void UI::LoadMenuIcons() {
+    const Game& game = *Game::I;
+    for (const auto& group :
+         {DailyTiles(game), ShoppingTiles(game), TrainingTiles(), CareerTiles(game)}) {
+        for (const Tile& tile : group) Icon(tile.key);
+    }
+}
+
 void UI::MenuSheet() {
     const Game& game = *Game::I;
     Element* body = SheetCustom("Menu", Format("{} · {} · {} Kim cương", game.LevelText(),
