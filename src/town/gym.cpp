@@ -66,7 +66,7 @@ void Gym::AddMachine(const Station& station) {
     machine.type = station.type;
     machine.displayName = name;
     machine.upgradeLevel = station.upgradeLevel;
-    if (model.drawBar) machine.bar = &AddBar(station.type, object);
+    if (model.bar) machine.bar = &AddBar(station.type, object);
 
     // An upgrade comes and goes with its object, so it cannot be merged into the gym.
     Kit own(object);
@@ -77,12 +77,16 @@ void Gym::AddMachine(const Station& station) {
 }
 
 Object& Gym::AddBar(MType type, Object& machine) {
-    Object*& first = bars[type];
-    if (first) return *first->Instantiate(&machine);
+    const BarTrack& track = *ModelOf(type).bar;
+    Object& rail = Group("Duong ta", machine, track.rest);
+    rail.SetLocalRotation(Quat::Euler({track.lean, 0, 0}));
 
-    first = &Group("Thanh ta", machine);
+    Object*& first = bars[type];
+    if (first) return *first->Instantiate(&rail);
+
+    first = &Group("Thanh ta", rail);
     Kit bar(*first);
-    ModelOf(type).drawBar(bar, livery);
+    Barbell(bar, type, livery);
     return *first;
 }
 

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float LowStamina = 0.25f;
+/// Room for the line about the next class.
+constexpr float StatsWidth = 556;
 
 Element* Corner(Element* safe, std::string name, Align align) {
     const float side = SpareBefore(align).x;
@@ -64,7 +66,7 @@ void UI::BuildHUD() {
     Element* corner = Corner(safe, "HUD", Align::UpperLeft);
     BuildBrand(corner);
 
-    Image* stats = K::LE(K::Img(corner, K::PanelC, "Stats"), {.prefW = 500});
+    Image* stats = K::LE(K::Img(corner, K::PanelC, "Stats"), {.prefW = StatsWidth});
     K::V(stats, {.margins = Pad(22, 14), .spacing = 4, .expand = true});
     hud.stats = stats;
     const auto line = [&](int size, Color color) {
@@ -81,6 +83,7 @@ void UI::BuildHUD() {
 
 void UI::BuildWallet() {
     Element* wallet = Corner(safe, "Wallet", Align::UpperRight);
+    hud.wallet = wallet;
     hud.wheyT = Pill(K::Img(wallet, K::Paper, "Pill"), "W", K::Whey);
     hud.coT = Pill(K::Img(wallet, K::Paper, "Pill"), "C", K::Accent);
     Button* diamonds = wallet->AddChild<Button>("Pill", K::Paper, K::Round());

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "character/chibi.h"
 #include "platform/canvas/canvas.h"
+#include "platform/core/clock.h"
 #include "platform/core/lists.h"
 #include "platform/core/text.h"
 #include "platform/scene/camera.h"
@@ -15,6 +18,11 @@ constexpr float AboveHead = 0.15f;
 constexpr float AboveMachine = 2.9f;
 
 constexpr float TagSpacing = 6;
+
+/// A tag gives way when more than this share of it is covered, and returns below the second.
+constexpr float MostCovered = 0.16f;
+constexpr float ClearAgain = 0.08f;
+constexpr float FadeSeconds = 0.2f;
 
 /// A bubble's measures, in UTF-16 code units.
 constexpr int LongestSpeech = 44;
@@ -50,6 +58,15 @@ void StackAbove(Element& tag, Element& other) {
     if (shared.width <= 0 || shared.height <= 0) return;
 
     tag.position.y = other.position.y + other.Size().y + TagSpacing;
+}
+
+float ShareCovered(const Rect& area, const std::vector<Rect>& covers) {
+    float covered = 0;
+    for (const Rect& cover : covers) {
+        const Rect shared = area.Intersection(cover);
+        if (shared.width > 0 && shared.height > 0) covered += shared.width * shared.height;
+    }
+    return covered / (area.width * area.height);
 }
 
 /// The byte of the space at which a bubble's line breaks, or 0.
@@ -90,11 +107,6 @@ void UI::TrackAgent(Agent& a) {
     tag.nameBg = K::Plate(root, PlateColor(a), "Name", Pad(14, 3));
     tag.nameText = TagText(tag.nameBg, {.size = 26, .color = K::White, .bold = true});
     tag.nameText->SetText(K::Esc(a.displayName));
-
-    // No crowd hides the player's own name and words.
-    for (const Tag& other : tags) {
-        if (other.a && other.a->isPlayer) other.root->object->MoveToLast();
-    }
 }
 
 void UI::TrackMachine(Machine& m) {
@@ -150,6 +162,7 @@ void UI::PlaceTags(const Camera& camera, Vec3 player) {
         const Vec3 pixel = point ? camera.WorldToScreen(*point) : Vec3{};
         tag.root->Show(pixel.z > 0);
         tag.root->position = Vec2{pixel.x, pixel.y} / scale;
+        tag.depth = tag.a && tag.a->isPlayer ? 0 : pixel.z;
     }
 
     for (const Tag& tag : tags) {
@@ -158,6 +171,39 @@ void UI::PlaceTags(const Camera& camera, Vec3 player) {
         const Tag* holder = FindIn(tags, [&](const Tag& t) { return t.a == tag.m->occupant; });
         if (holder && holder->root->Shown()) StackAbove(*tag.root, *holder->root);
     }
+    UntangleTags();
+}
+
+/// Fades out the tags that lie behind a nearer one or behind a panel, so that the rest can be read.
+/// What a real person says is always shown.
+void UI::UntangleTags() {
+    std::vector<Rect> taken{hud.stats->ScreenRect(), hud.wallet->ScreenRect()};
+    for (const Ref<Element>& panel : controls.panels) {
+        if (panel->Shown()) taken.push_back(panel->ScreenRect());
+    }
+
+    std::vector<const Tag*> nearestFirst;
+    for (const Tag& tag : tags) {
+        if (tag.root->Shown()) nearestFirst.push_back(&tag);
+    }
+    std::ranges::stable_sort(nearestFirst, {}, &Tag::depth);
+
+    for (const Tag* tag : nearestFirst) {
+        const Rect area = tag->root->ScreenRect();
+        float& alpha = tag->root->groupAlpha;
+        const bool kept = tag->a && (tag->a->isPlayer || (tag->a->isRemote && tag->a->bubbleT > 0));
+        const bool clear =
+            kept || ShareCovered(area, taken) <= (alpha < 1 ? ClearAgain : MostCovered);
+        alpha = Clamp01(alpha + (clear ? 1 : -1) * Time::Delta() / FadeSeconds);
+        if (clear) taken.push_back(area);
+    }
+
+    // The nearer is drawn over the farther.
+    const auto drawnAt = [&](const Tag* tag) {
+        return std::ranges::find(labels->object->Children(), tag->root->object);
+    };
+    if (std::ranges::is_sorted(nearestFirst, std::greater(), drawnAt)) return;
+    for (const Tag* tag : nearestFirst) tag->root->object->MoveToFirst();
 }
 
 /// Brings it up to date, and returns where it floats; nothing while it is not to be seen.

@@ -300,7 +300,7 @@ private:
         Ref<Label> venueT, onlineT, clockT, totalT, todayT, nextT, playT;
         Ref<Label> wheyT, coT, kimT, levelT, stamT;
         Ref<Image> levelFill, stamFill;
-        Ref<Element> stats, buffsBox;
+        Ref<Element> stats, wallet, buffsBox;
     } hud;
 
     // controls.cpp
@@ -359,9 +359,12 @@ private:
         /// What was last written, so that texts are made only when they change.
         std::string shown;
         int shownStreak = -1;
+        /// From the camera; the player's own counts as the nearest.
+        float depth = 0;
     };
 
     void PlaceTags(const Camera& camera, Vec3 player);
+    void UntangleTags();
     static std::optional<Vec3> UpdateAgentTag(Tag& tag, Vec3 player);
     static std::optional<Vec3> UpdateMachineTag(Tag& tag, Vec3 player);
 

@@ -169,4 +169,18 @@ TEST_F(Shell, ATagShowsNearbyAndAheadAndGoesWithItsCharacter) {
     EXPECT_EQ(Find("Tag Khách lạ"), nullptr);
 }
 
+TEST_F(Shell, ATagBehindANearerOneFadesUnlessARealPersonSpeaks) {
+    const Vec3 behind = World::I->player->Position() + Vec3::Forward * 0.2f;
+    Agent& stranger = World::I->SpawnRemote("Khách lạ", behind, {});
+    const Element* tag = Find("Tag Khách lạ");
+    game.Wait(0.5);
+    EXPECT_EQ(tag->groupAlpha, 0);
+
+    stranger.Say("Chào", 4, Logged::No);
+    game.Wait(0.5);
+    EXPECT_EQ(tag->groupAlpha, 1);
+    const std::vector<std::string> drawn = game.Texts();
+    EXPECT_LT(std::ranges::find(drawn, "Khách lạ"), std::ranges::find(drawn, "Tèo"));
+}
+
 }  // namespace

@@ -5,6 +5,9 @@
 
 namespace {
 
+/// How many times as fast as its text an outline fades.
+constexpr float EchoFade = 6;
+
 /// A batch takes any number of atlas quads, and the quads of one texture.
 void CountQuad(DrawList& list, const Texture* texture) {
     const auto fits = [&](const DrawList::Batch& batch) {
@@ -36,8 +39,8 @@ void Painter::Glyph(std::uint32_t id, FontStyle style, float size, Vec2 pen, Col
 
     Quad quad = Font::ScreenGlyph(id, style, size * restScale, atRest ? pixel : Vec2{});
     if (!atRest) quad.area = Mapping{pixel, stretch}.Map(quad.area);
-    // The copies of an outline add up, and would outlast a text that fades.
-    if (silhouette) color.a *= color.a;
+    // The copies of an outline add up, and would show through a text that fades.
+    if (silhouette) color.a = std::pow(color.a, EchoFade);
     Add(quad, nullptr, color);
 }
 

@@ -14,6 +14,10 @@ constexpr float SpeedFollow = 20;
 constexpr float RestSpeed = 10;
 constexpr float FastSpeed = 300;
 
+constexpr Color ThumbColor{0.1f, 0.15f, 0.25f, 0.25f};
+constexpr float ThumbGap = 14;
+constexpr float ThumbWidth = 8;
+
 }  // namespace
 
 ScrollView::ScrollView() {
@@ -96,4 +100,12 @@ Demand ScrollView::ContentDemand(int axis) {
 
 void ScrollView::OnLaidOut() {
     ScrollBy(0);
+}
+
+void ScrollView::Paint(const Painter& painter, const Rect& area) {
+    if (!CanScroll()) return;
+
+    const float scale = area.height / contentHeight;
+    const float bottom = area.y + (Range() - Offset()) * scale;
+    painter.Fill({area.Max().x + ThumbGap, bottom, ThumbWidth, area.height * scale}, ThumbColor);
 }

@@ -3,7 +3,7 @@
 #include "platform/canvas/element.h"
 
 /// A window onto content that scrolls up and down and stops at its ends. It asks for the height of
-/// its content; give it a `maxH`.
+/// its content; give it a `maxH`. While some is out of view, a thin thumb to its right says so.
 class ScrollView : public Element {
 public:
     ScrollView();
@@ -37,6 +37,7 @@ public:
 protected:
     Demand ContentDemand(int axis) override;
     void OnLaidOut() override;
+    void Paint(const Painter& painter, const Rect& area) override;
 
 private:
     float Range() const { return std::max(contentHeight - LaidOutSize().y, 0.0f); }

@@ -1,6 +1,7 @@
 #include "town/props/machines.h"
 
-// Every height and reach here is that of the pose on the machine.
+// Every height and reach here is that of the pose on the machine. A buddy trains beside it at the
+// height of its seat, so belts and pedals keep close to the floor.
 
 namespace Town {
 namespace {
@@ -8,7 +9,8 @@ namespace {
 constexpr Color Display = "#5ff0e0"_rgb;
 constexpr Color Rubber = "#343a48"_rgb;
 
-constexpr Vec3 BenchBar{0, 0.69f, 0.52f};
+constexpr float BeltHeight = 0.08f;
+constexpr Vec3 BenchBar{0, 0.78f, 0.6f};
 constexpr Vec3 SquatBar{0, 2.31f, 0};
 constexpr float PullBarHeight = 2.8f;
 
@@ -23,25 +25,25 @@ void Console(Kit& kit, Vec3 foot, Vec2 size, const Livery& livery) {
 }
 
 void Treadmill(Kit& kit, const Livery& livery) {
-    kit.Soft({}, {1.2f, 0.2f, 2.7f}, livery.frame, 0.08f);
-    kit.Box({0, 0.1f, 0.15f}, {0.88f, 0.12f, 2.3f}, Rubber);
+    kit.Box({0, 0, 0.15f}, {0.88f, BeltHeight, 2.3f}, Rubber);
     for (int i = 0; i < 5; ++i) {
-        const auto belt = kit.At({.y = 0.22f});
+        const auto belt = kit.At({.y = BeltHeight});
         kit.Ground(Area::At(0, i * 0.45f - 0.7f, 0.88f, 0.06f), Lerp(Rubber, White, 0.25f), 1);
     }
-    kit.Soft({0, 0.05f, -1.12f}, {1.24f, 0.34f, 0.56f}, livery.accent, 0.14f);
+    kit.Soft({0, 0, -1.12f}, {1.24f, 0.32f, 0.56f}, livery.accent, 0.14f);
     for (const float side : Sides) {
-        const Vec3 shoulder{side * 0.55f, 1.35f, -0.9f};
+        const Vec3 shoulder{side * 0.55f, 1.25f, -0.9f};
         kit.Beam({side * 0.55f, 0.25f, -1.2f}, shoulder, 0.13f, livery.frame);
-        kit.Rod(shoulder, {side * 0.55f, 1.24f, 0}, 0.06f, Ink);
-        kit.Box({side * 0.52f, 0.2f, 0.2f}, {0.09f, 0.02f, 2}, livery.accent);
+        kit.Rod(shoulder, {side * 0.55f, 1.14f, 0}, 0.06f, Ink);
+        kit.Soft({side * 0.52f, 0, 0.15f}, {0.18f, 0.15f, 2.4f}, livery.frame, 0.05f);
+        kit.Box({side * 0.52f, 0.15f, 0.2f}, {0.07f, 0.02f, 2}, livery.accent);
     }
-    Console(kit, {0, 1.28f, -0.82f}, {1.22f, 0.46f}, livery);
+    Console(kit, {0, 1.18f, -0.82f}, {1.22f, 0.46f}, livery);
 }
 
 /// The saddle is given by its top.
 void Cycle(Kit& kit, Vec3 saddle, Vec3 grip, const Livery& livery) {
-    const Vec3 crank{0, 0.36f, saddle.z - 0.1f};
+    const Vec3 crank = saddle + Vec3{0, -0.78f, -0.1f};
     const Vec3 hub{0, 0.5f, grip.z + 0.02f};
     const Vec3 stem = grip + Vec3{0, -0.08f, -0.1f};
     for (const float z : {saddle.z + 0.45f, hub.z - 0.3f})
@@ -66,7 +68,7 @@ void Cycle(Kit& kit, Vec3 saddle, Vec3 grip, const Livery& livery) {
 }
 
 void UprightBike(Kit& kit, const Livery& livery) {
-    Cycle(kit, {0, 1.17f, 0.3f}, {0, 1.38f, -0.34f}, livery);
+    Cycle(kit, {0, 1.03f, 0.3f}, {0, 1.24f, -0.34f}, livery);
 }
 
 void BenchPress(Kit& kit, const Livery& livery) {
@@ -83,9 +85,9 @@ void BenchPress(Kit& kit, const Livery& livery) {
     }
 
     // A step for a buddy to lie on.
-    kit.Soft({1.05f, 0.25f, 0}, {0.5f, 0.12f, 1.4f}, Rubber, 0.05f);
+    kit.Soft({1.05f, 0.25f, 0}, {0.5f, 0.12f, 1.4f}, livery.pad, 0.05f);
     for (const float end : Sides)
-        kit.Box({1.05f, 0, end * 0.45f}, {0.44f, 0.25f, 0.34f}, livery.accent);
+        kit.Box({1.05f, 0, end * 0.45f}, {0.44f, 0.25f, 0.34f}, livery.frame);
 }
 
 void SquatRack(Kit& kit, const Livery& livery) {
@@ -125,46 +127,30 @@ void PullUpBar(Kit& kit, const Livery& livery) {
     kit.Wheel({0, PullBarHeight, -0.04f}, 0.06f, 2.4f, livery.accent);
 }
 
-void Barbell(Kit& kit, Vec3 center, const Livery& livery) {
-    kit.Wheel(center, 0.04f, 2, Steel);
-    for (const float side : Sides) {
-        kit.Wheel(center + Vec3::Right * (side * 0.75f), 0.34f, 0.11f, livery.plates);
-        kit.Wheel(center + Vec3::Right * (side * 0.85f), 0.25f, 0.09f, livery.accent);
-    }
-}
-
-void BenchBarbell(Kit& kit, const Livery& livery) {
-    Barbell(kit, BenchBar, livery);
-}
-
-void SquatBarbell(Kit& kit, const Livery& livery) {
-    Barbell(kit, SquatBar, livery);
-}
-
 /// In the order of `MType`. People step onto the first two from behind.
 constexpr MachineModel Models[] = {
     {.name = "Máy chạy",
      .draw = Treadmill,
-     .seat = {0, 0.1f, North, 0.22f},
+     .seat = {0, 0.1f, North, BeltHeight},
      .front = {0, 2.3f},
      .footprint = Area::Around(1.2f, 2.7f),
      .height = 1.7f},
     {.name = "Xe đạp",
      .draw = UprightBike,
-     .seat = {0, 0.45f, North, 0.2f},
+     .seat = {0, 0.45f, North, 0.06f},
      .front = {0, 1.8f},
      .footprint = Area::Around(0.8f, 1.6f),
      .height = 1.7f},
     {.name = "Ghế tạ",
      .draw = BenchPress,
-     .drawBar = BenchBarbell,
+     .bar = BarTrack{BenchBar, -36},
      .seat = {0, -0.3f, South, 0.3f},
      .front = {0, -1.9f, North},
      .footprint = {-0.8f, -0.9f, 1.3f, 1.1f},
      .height = 1.5f},
     {.name = "Gánh tạ",
      .draw = SquatRack,
-     .drawBar = SquatBarbell,
+     .bar = BarTrack{SquatBar},
      .seat = {0, 0, North, 0.03f},
      .front = {0, -1.6f, North},
      .footprint = {-0.9f, -0.6f, 0.9f, 1},
@@ -181,6 +167,16 @@ constexpr MachineModel Models[] = {
 
 const MachineModel& ModelOf(MType type) {
     return Models[static_cast<int>(type)];
+}
+
+void Barbell(Kit& kit, MType type, const Livery& livery) {
+    // Overhead, the plates have to pass between the lifter's hand and a buddy's head.
+    const float size = type == MType::Squat ? 0.7f : 1;
+    kit.Wheel({}, 0.04f, 1.4f + 0.5f * size, Steel);
+    for (const float side : Sides) {
+        kit.Wheel({side * 0.75f, 0, 0}, 0.34f * size, 0.11f * size, livery.plates);
+        kit.Wheel({side * (0.75f + 0.1f * size), 0, 0}, 0.25f * size, 0.09f * size, livery.accent);
+    }
 }
 
 void SpinBike(Kit& kit, const Livery& livery) {

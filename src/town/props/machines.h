@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "catalog/records.h"
 #include "town/kit/kit.h"
 
@@ -13,12 +15,18 @@ struct Livery {
     Color plates;
 };
 
+/// The line along which a barbell moves.
+struct BarTrack {
+    Vec3 rest;
+    /// Degrees from upright towards +z, to follow the hands.
+    float lean = 0;
+};
+
 /// One type of machine, with its middle at the origin.
 struct MachineModel {
     const char* name;
     void (*draw)(Kit&, const Livery&);
-    /// Draws the moving bar at rest; null for a machine without one.
-    void (*drawBar)(Kit&, const Livery&) = nullptr;
+    std::optional<BarTrack> bar = {};
     /// Where its user stands, and where people walk to.
     Spot seat;
     Spot front;
@@ -27,6 +35,9 @@ struct MachineModel {
 };
 
 const MachineModel& ModelOf(MType type);
+
+/// The moving bar of that type of machine, around the origin.
+void Barbell(Kit& kit, MType type, const Livery& livery);
 
 /// The bike of the spin class, for a rider at `SpinSeat` who leans far forward.
 void SpinBike(Kit& kit, const Livery& livery);
