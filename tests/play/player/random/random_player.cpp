@@ -84,6 +84,8 @@ const RandomPlayer::Move RandomPlayer::Moves[] = {
     {"person", &RandomPlayer::VisitPerson, 35, 0},
     {"spot", &RandomPlayer::VisitSpot, 20, 0},
     {"class", &RandomPlayer::VisitClass, 8, 0},
+    {"contest", &RandomPlayer::Contest, 60, 0},
+    {"pay", &RandomPlayer::PayOrder, 3, 10},
     {"travel", &RandomPlayer::Travel, 8, 0},
     {"idle", &RandomPlayer::Idle, 40, 25},
     {"pause", &RandomPlayer::Pause, 4, 4},

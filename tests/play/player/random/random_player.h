@@ -62,6 +62,8 @@ private:
     void VisitPerson();
     void VisitSpot();
     void VisitClass();
+    void Contest();
+    void PayOrder();
     void Travel();
     void Walk();
     void Arrive();

@@ -2,12 +2,14 @@
 
 #include "online/net.h"
 #include "platform/device/screen.h"
+#include "platform/net/http.h"
 #include "platform/scene/scene.h"
 #include "play/player/hands.h"
 #include "play/player/random/checks.h"
 #include "play/player/random/random_player.h"
 #include "ui/ui.h"
 #include "world/control/player_control.h"
+#include "world/room.h"
 #include "world/world.h"
 
 namespace {
@@ -95,6 +97,29 @@ void RandomPlayer::VisitClass() {
         dice.OneIn(2) ? Hands::HoldKey(player, "Space", 0) : PressButton();
         LookAround();
     }
+}
+
+// It challenges the other real player, or else sits down and waits to be challenged.
+void RandomPlayer::Contest() {
+    const Ref<Agent> rival = Choose<Agent>(dice, [](const Agent* a) { return a->isRemote; });
+    if (!rival) return;
+
+    if (rival->machine && !World::I->player->machine) {
+        TheRoom().SendDuel(*rival, *rival->machine);
+    } else if (!World::I->player->machine) {
+        VisitMachine();
+    }
+    for (int left = dice.Next(40); left > 0 && !UI::I->SheetOpen(); --left) Pass(0.25f);
+}
+
+// On the checkout page that the browser was last given.
+void RandomPlayer::PayOrder() {
+    if (!Net::Online() || player.opened.empty()) return;
+    if (!player.opened.back().starts_with(Net::ServerUrl)) return;
+
+    const HttpCall payment({.method = "POST", .url = player.opened.back() + "/pay"});
+    while (!payment.Done()) Pass(0);
+    Pause();
 }
 
 // Online it mostly goes where the other player goes too.
