@@ -13,7 +13,7 @@ void BuildGrid() {
     Object::Create("Luoi di chuyen")->Add<GridNav>();
 }
 
-void BuildStreetAndItsDoors() {
+void BuildPublicSpace() {
     Street& street = *NewPlace("Pho", {}).Add<Street>();
     BuildStreet(street);
     BuildShops(street);
@@ -23,9 +23,8 @@ void BuildStreetAndItsDoors() {
 }  // namespace
 
 Scene::Recipe Recipe() {
-    return {
-        BuildDaylight,          BuildGrid,     BuildPark,   BuildAlley, BuildDistrict, BuildPremium,
-        BuildStreetAndItsDoors, BuildBackdrop, BuildRooftop};
+    return {BuildDaylight, BuildGrid,        BuildPark,     BuildAlley,  BuildDistrict,
+            BuildPremium,  BuildPublicSpace, BuildBackdrop, BuildRooftop};
 }
 
 }  // namespace Town

@@ -22,7 +22,7 @@ void UI::BuildBottom() {
     Element* bottom = K::H(K::R(safe, "Bottom"), {.spacing = 16, .align = Align::LowerLeft});
     bottom->SetPivot({0.5f, 0});
     bottom->Span({0, 0}, {1, 0}, {24, 20}, {-24, 20});
-    bottom->Fit(false, true);
+    bottom->Fit(Axes::Height);
 
     Element* column = K::Stack(bottom, "Chat", 10);
     chat.logBox = K::V(K::R(column, "Log"), {.spacing = 6, .align = Align::LowerLeft});
@@ -83,7 +83,7 @@ Element* UI::BuildPanel(std::string name) {
     Image* panel = K::Img(safe, K::PanelC, std::move(name));
     K::V(panel, {.margins = Pad(26, 22), .spacing = 14, .expand = true});
     panel->Place({0.5f, 0}, {0.5f, 0}, {0, 480}, {PanelWidth, 0});
-    panel->Fit(false, true);
+    panel->Fit(Axes::Height);
     panel->Hide();
     controls.panels.emplace_back(panel);
     return panel;

@@ -16,7 +16,7 @@ Element* Corner(Element* safe, std::string name, Align align) {
     const float side = SpareBefore(align).x;
     Element* corner = K::V(K::R(safe, std::move(name)), {.spacing = 10, .align = align});
     corner->Place({side, 1}, {side, 1}, {Lerp(24, -24, side), -24});
-    corner->Fit(true, true);
+    corner->Fit(Axes::Both);
     return corner;
 }
 

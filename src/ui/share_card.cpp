@@ -104,7 +104,7 @@ void BuildHeader(Element* card, DateTime now) {
         Format("{}, ngày {}", Weekdays[now.DayOfWeek()], now.ToText("dd/MM/yyyy"));
     Image* plate = K::Plate(card, Brown.WithAlpha(1), "Date", Pad(24, 4));
     plate->Place({0.5f, 1}, {0.5f, 1}, {0, -280}, {0, 50});
-    plate->Fit(true, false);
+    plate->Fit(Axes::Width);
     Center(plate, date, {.size = 30, .color = Cream});
 }
 

@@ -30,7 +30,7 @@ void UI::BuildSheet() {
     sheet.card = K::Img(sheet.overlay, K::Paper, "Card");
     K::V(sheet.card.Get(), {.margins = Pad(CardMargin, 32), .spacing = 18, .expand = true});
     sheet.card->Place({0.5f, 0}, {0.5f, 0}, {0, CardBottom}, {CardWidth, 0});
-    sheet.card->Fit(false, true);
+    sheet.card->Fit(Axes::Height);
 
     sheet.title = K::T(sheet.card, "", {.size = 44, .align = Align::UpperLeft, .bold = true});
     sheet.text = K::T(sheet.card, "", {.size = 28, .color = K::Sub, .align = Align::UpperLeft});

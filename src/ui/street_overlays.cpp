@@ -22,7 +22,7 @@ void UI::EnsureStreetUI() {
     street.promptT->SetWraps(true);
     street.prompt->Resize({.maxW = GapWidth});
     street.prompt->Place({0.5f, 0}, {0.5f, 0}, {0, 430});
-    street.prompt->Fit(true, true);
+    street.prompt->Fit(Axes::Both);
     street.prompt->outline = Echo{K::White.WithAlpha(0.6f), {3, -3}};
     street.prompt->object->Add<Pulse>();
     street.prompt->Hide();
@@ -30,7 +30,7 @@ void UI::EnsureStreetUI() {
     Image* banner = K::Img(safe, K::PanelC.WithAlpha(0.92f), "Guide");
     K::H(banner, {.margins = {26, 14, 12, 12}, .spacing = 14, .align = Align::MiddleCenter});
     banner->Place({0.5f, 1}, {0.5f, 1}, {0, -BannerDepth});
-    banner->Fit(true, true);
+    banner->Fit(Axes::Both);
     banner->Hide();
 
     street.guide = banner;

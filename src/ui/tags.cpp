@@ -41,7 +41,7 @@ Color PlateColor(const Agent& a) {
 Element* TagRoot(Element* labels, const std::string& name) {
     Element* root = K::R(labels, "Tag " + name);
     root->Place({0, 0}, {0.5f, 0}, {});
-    root->Fit(true, true);
+    root->Fit(Axes::Both);
     root->Hide();
     return root;
 }

@@ -109,7 +109,7 @@ bool UI::Covers(Vec2 pixel) const {
 void UI::BuildToast() {
     toast = K::Plate(canvas, K::Ink, "Toast", Pad(30, 16));
     toast->Place({0.5f, 1}, {0.5f, 1}, {0, -ToastDepth});
-    toast->Fit(true, true);
+    toast->Fit(Axes::Both);
     toastT = K::T(toast, "", {.color = K::White, .align = Align::MiddleCenter, .bold = true});
     toast->Hide();
 }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float CoffeePace = 1.7f;
 constexpr float ReachedWithin = 0.06f;
+/// A heading whose squared length is no more than this points nowhere.
+constexpr float NoHeading = 0.0001f;
 constexpr float WalkTurnRate = 12;
 constexpr float RemoteTurnRate = 8;
 constexpr float RemoteJumpsBeyond = 8;
@@ -40,12 +42,12 @@ Pose ClassPose(ClassKind kind) {
 }  // namespace
 
 void TurnToward(Object& object, Vec3 heading, float k) {
-    if (heading.Flat().SqrLength() <= 0.0001f) return;
+    if (heading.Flat().SqrLength() <= NoHeading) return;
     object.SetRotation(Slerp(object.Rotation(), Quat::Look(heading.Flat()), k));
 }
 
 bool Agent::CanStand(Vec3 p) {
-    if (GridNav::I && !GridNav::I->Walkable(p)) return false;
+    if (!Nav().Walkable(p)) return false;
 
     Physics::Hit buffer[8];
     const Ray down{p + Vec3::Up * 3, Vec3::Down};
@@ -80,7 +82,7 @@ void Agent::Tick() {
 }
 
 bool Agent::Steer(float dt) {
-    if (driveDir.SqrLength() <= 0.0001f) return false;
+    if (driveDir.SqrLength() <= NoHeading) return false;
 
     const Vec3 heading = std::exchange(driveDir, {});
     Stop();
@@ -156,8 +158,7 @@ void Agent::Glow(float dt) {
 }
 
 void Agent::MoveTo(Vec3 target, Action arrival) {
-    FollowPath(GridNav::I ? GridNav::I->FindPath(Position(), target) : std::vector{target},
-               std::move(arrival));
+    FollowPath(Nav().FindPath(Position(), target), std::move(arrival));
 }
 
 void Agent::FollowPath(std::vector<Vec3> points, Action arrival) {

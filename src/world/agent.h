@@ -23,6 +23,9 @@ enum class Logged { No, Yes };
 class Agent : public Component {
 public:
     static constexpr float SpeechSeconds = 3.6f;
+    /// The cosmetics that stand for having none.
+    static constexpr char NoPet[] = "pet_none";
+    static constexpr char NoEffect[] = "fx_none";
 
     /// On the grid and over a floor.
     static bool CanStand(Vec3 p);
@@ -78,8 +81,8 @@ public:
     // Looks
     Ref<Chibi> chibi;
     Ref<Pet> pet;
-    std::string petId = "pet_none";
-    std::string effect = "fx_none";
+    std::string petId = NoPet;
+    std::string effect = NoEffect;
     Pose flexPose = Pose::Flex;
     int aura = 0;
 

@@ -12,7 +12,9 @@ auto CloseThen(Agent& agent, auto action) {
     };
 }
 
+enum class OptWidth { Full, Half };
+
 /// The option that just closes the sheet.
-inline Opt CloseOption(std::string label, bool wide = true) {
-    return {.label = std::move(label), .act = CloseAnd(), .wide = wide};
+inline Opt CloseOption(std::string label, OptWidth width = OptWidth::Full) {
+    return {.label = std::move(label), .act = CloseAnd(), .wide = width == OptWidth::Full};
 }

@@ -19,6 +19,16 @@ inline constexpr char FloorPrefix[] = "Floor";
 
 bool IsFloor(const Collider& collider);
 
+/// The follow camera stays in front of the bounds of a mesh that is raised or tall, unless it is as
+/// long as a whole building.
+namespace Overhead {
+
+inline constexpr float RaisedAbove = 2.3f;
+inline constexpr float TallerThan = 2.2f;
+inline constexpr float BuildingLength = 40;
+
+}  // namespace Overhead
+
 /// A training machine, somewhere under its venue's object.
 class Machine : public Component {
 public:

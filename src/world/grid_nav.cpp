@@ -40,6 +40,11 @@ float CellsBetween(GridNav::Cell a, GridNav::Cell b) {
 
 }  // namespace
 
+GridNav& Nav() {
+    static GridNav unbuilt;
+    return GridNav::I ? *GridNav::I : unbuilt;
+}
+
 void GridNav::Build() {
     w = CeilToInt((max.x - min.x) / cell);
     h = CeilToInt((max.y - min.y) / cell);

@@ -92,3 +92,6 @@ private:
     std::vector<Visit> visits;
     int curStamp = 0;
 };
+
+/// The scene's grid; in a scene without one, a grid that is never built.
+GridNav& Nav();

@@ -240,6 +240,8 @@ private:
     void Vacate(Machine& m);
     /// A bot takes the seat and trains for that long.
     void SeatBot(Agent& b, Machine& m, float seconds, Seat seat = Seat::Own);
+    /// How long a bot trains on a machine that it has had to wait or contend for.
+    static float WonTurnSeconds() { return Random::Range(12, 20); }
     /// No machine is reserved for the character or waited for by it any more.
     void DropClaims(const Agent& a);
 

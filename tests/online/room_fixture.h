@@ -42,7 +42,6 @@ struct RoomTest : testing::Test {
     }
 
     static Machine& Bench() { return *World::I->machines.front(); }
-    static Agent& Me() { return *World::I->player; }
 
     static std::vector<Agent*> Others() {
         std::vector<Agent*> agents = Scene::All<Agent>();

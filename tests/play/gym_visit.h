@@ -34,8 +34,5 @@ struct GymVisit {
     /// Skips the rest of the class.
     void FinishClass(ClassKind kind);
 
-    static Agent& Me() { return *World::I->player; }
-    static SaveData& Save() { return Game::I->save; }
-
     LocalGame game;
 };

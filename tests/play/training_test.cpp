@@ -79,8 +79,6 @@ struct Touching : testing::Test {
         game.Do(Format("touch {} {} {}", point.x, point.y, point.z));
     }
 
-    static Agent& Me() { return *World::I->player; }
-
     LocalGame game{{.save = Regular(), .size = "960x540"}};
 };
 

@@ -1,26 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "platform/device/files.h"
-#include "play/player/played_game.h"
-#include "ui/ui.h"
-#include "world/world.h"
+#include "ui/screens/screen_fixture.h"
 
 namespace {
 
 using testing::HasSubstr;
 
-struct Store : testing::Test {
-    Store() { game.Enter(); }
-
-    void Open(const char* tile) {
-        game.Tap("Menu");
-        game.Tap(tile);
-    }
-
-    static SaveData& Save() { return Game::I->save; }
-
-    LocalGame game{{.save = Regular()}};
-};
+using Store = ScreenTest;
 
 TEST_F(Store, ASimulatedPurchaseIsDoubledOnlyOnceAndShowsInTheHistory) {
     Open("Nạp Kim cương");

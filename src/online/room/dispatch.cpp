@@ -31,7 +31,7 @@ std::string ShownName(const NetPlayer& who) {
 
 Vec3 EntryPoint(const NetPlayer& who) {
     const Vec3 claimed{who.x, 0, who.z};
-    const bool walkable = !GridNav::I || GridNav::I->Walkable(claimed);
+    const bool walkable = Nav().Walkable(claimed);
     return walkable ? claimed : World::I->venue->spawn->Position();
 }
 

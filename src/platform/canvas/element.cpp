@@ -55,9 +55,9 @@ void Element::LeaveLayout() {
     Invalidate();
 }
 
-void Element::Fit(bool width, bool height) {
-    fits[0] = width;
-    fits[1] = height;
+void Element::Fit(Axes axes) {
+    fits[0] = axes != Axes::Height;
+    fits[1] = axes != Axes::Width;
     Invalidate();
 }
 

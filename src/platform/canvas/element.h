@@ -47,7 +47,7 @@ public:
     /// Its anchors place it even though the parent has a layout.
     void LeaveLayout();
     /// It takes its preferred size along these axes.
-    void Fit(bool width, bool height);
+    void Fit(Axes axes);
 
     /// Of the pivot, from the anchors.
     Vec2 position;

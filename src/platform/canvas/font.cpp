@@ -163,12 +163,11 @@ void AddSignLine(std::string_view line, FontStyle style, float baseline, std::ve
 }
 
 std::vector<Quad> SignLines(const std::vector<std::string>& lines, FontStyle style) {
-    constexpr float LineHeight = Font::Ascent + Font::Descent;
     std::vector<Quad> quads;
-    float baseline = Count(lines) * LineHeight / 2 - Font::Ascent;
+    float baseline = Count(lines) * Font::LineHeight / 2 - Font::Ascent;
     for (const std::string& line : lines) {
         AddSignLine(line, style, baseline, quads);
-        baseline -= LineHeight;
+        baseline -= Font::LineHeight;
     }
     return quads;
 }

@@ -12,9 +12,10 @@ enum class FontStyle : std::uint8_t { Normal, Bold, Italic, BoldItalic };
 /// The game's one typeface, "Fonts/Main", loaded at first use. Main thread only.
 namespace Font {
 
-/// Above and below the baseline, in ems; together they are one line.
+/// Above and below the baseline, in ems.
 inline constexpr float Ascent = 0.97f;
 inline constexpr float Descent = 0.24f;
+inline constexpr float LineHeight = Ascent + Descent;
 
 /// One glyph of a shaped run, measured in ems.
 struct Glyph {

@@ -6,6 +6,8 @@
 
 #include "platform/canvas/align.h"
 
+enum class Axes { Width, Height, Both };
+
 /// Inner margins.
 struct Margins {
     float left = 0;

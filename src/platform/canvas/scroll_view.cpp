@@ -30,7 +30,7 @@ Element* ScrollView::Content() {
         content = AddChild("Content");
         content->SetPivot({0.5f, 1});
         content->Span({0, 1}, {1, 1});
-        content->Fit(false, true);
+        content->Fit(Axes::Height);
     }
     return content;
 }

@@ -79,7 +79,7 @@ void TextBlock::AddLine(int first, int end) {
         if (letters[i].character != U' ') line.width = x;
     }
 
-    const float leading = (Font::Ascent + Font::Descent) * size * (lineSpacing - 1);
+    const float leading = Font::LineHeight * size * (lineSpacing - 1);
     const float top = lines.empty() ? 0 : height + leading;
     line.baseline = top + Font::Ascent * size;
     height = line.baseline + Font::Descent * size;

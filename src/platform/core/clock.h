@@ -62,7 +62,6 @@ public:
     DateTime AddHours(double hours) const { return AddSeconds(hours * 3600); }
     DateTime AddDays(double days) const { return AddHours(days * 24); }
     double SecondsSince(DateTime earlier) const;
-    double HoursSince(DateTime earlier) const { return SecondsSince(earlier) / 3600; }
     double DaysSince(DateTime earlier) const { return SecondsSince(earlier) / 86'400; }
 
     /// The pattern with yyyy, MM, dd, HH, mm and ss filled in: `ToText("dd/MM HH:mm:ss")`.

@@ -63,8 +63,8 @@ void MeshQueue::Gather(const View& view, SurfaceFeatures features) {
     };
     for (const MeshRenderer* rigid : MeshRenderer::AllRunning()) {
         if (rigid->shadowOnly && !pass.depthOnly) continue;
-        if (!rigid->GetMesh() || !wanted(*rigid) || !view.Sees(rigid->WorldBounds())) continue;
-        Add(view, {rigid->GetMesh(), *rigid->material, rigid->object->LocalToWorld(),
+        if (!rigid->mesh || !wanted(*rigid) || !view.Sees(rigid->WorldBounds())) continue;
+        Add(view, {rigid->mesh, *rigid->material, rigid->object->LocalToWorld(),
                    rigid->WorldBounds(), nullptr, rigid->snug});
     }
     for (const SkinnedMeshRenderer* skin : SkinnedMeshRenderer::AllRunning()) {

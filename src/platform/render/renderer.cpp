@@ -62,7 +62,7 @@ public:
         for (const Camera* camera : Uncovered(cameras)) DrawStack(*camera);
 
         glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
-        interface.Draw(list, screen);
+        flat.Draw(list, screen);
     }
 
     Texture ReadPixels() const {
@@ -109,7 +109,7 @@ private:
     Uploads uploads;
     ScenePass scene{uploads};
     Film film;
-    InterfacePass interface { uploads };
+    InterfacePass flat{uploads};
 };
 
 Renderer::Smoothing Renderer::AffordableSmoothing() {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/render/gl.h"
+#include "platform/scene/mesh.h"
 
 /// What one variant of the surface shader does. A software driver runs both sides of a branch for
 /// every pixel, so whatever can be left out is left out when it is compiled.
@@ -22,8 +23,8 @@ struct SurfaceFeatures {
 /// The shader of every mesh, in the variants that have been asked for so far.
 class SurfaceShaders {
 public:
-    /// Of all the instances of one draw; as many as one vertex can name.
-    static constexpr int MaxBones = 256;
+    /// Of all the instances of one draw.
+    static constexpr int MaxBones = BoneWeights::MaxBones;
 
     void Use(SurfaceFeatures features);
 

@@ -41,7 +41,6 @@ public:
     /// Puts a component like this one on the copy of a template. Most kinds are not copied.
     virtual void CopyTo(Object& /*copy*/) const {}
 
-    bool Enabled() const { return enabled; }
     void SetEnabled(bool on);
     /// Enabled, on an object that is active in the scene.
     bool Running() const { return running; }
@@ -74,8 +73,8 @@ private:
 };
 
 /// A kind of component whose running instances are listed, for what reads them all every frame.
-template <class T, class Base = Component>
-class Listed : public Base {
+template <class T>
+class Listed : public Component {
 public:
     /// In no particular order. Valid until one of them starts or stops running.
     static std::span<T* const> AllRunning() { return List(); }

@@ -15,7 +15,6 @@ namespace {
 
 using Gltf = tinygltf::Model;
 
-constexpr int MaxBones = 256;
 constexpr int MaxDepth = 128;
 
 void Require(bool sound) {
@@ -120,7 +119,7 @@ void AppendWeights(Mesh& mesh, const Gltf& gltf, const tinygltf::Primitive& prim
 }
 
 std::vector<Matrix> BindPoses(const Gltf& gltf, const tinygltf::Skin& skin) {
-    Require(!skin.joints.empty() && Count(skin.joints) <= MaxBones);
+    Require(!skin.joints.empty() && Count(skin.joints) <= BoneWeights::MaxBones);
     std::vector<Matrix> poses(skin.joints.size());
     if (skin.inverseBindMatrices < 0) return poses;
 

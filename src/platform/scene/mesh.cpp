@@ -14,18 +14,18 @@ void Mesh::ComputeNormals() {
     }
 }
 
-void Mesh::ComputeBounds() {
+Bounds Mesh::MeasureBounds() const {
     Vec3 low = positions.empty() ? Vec3::Zero : positions.front();
     Vec3 high = low;
     for (const Vec3 position : positions) {
         low = Min(low, position);
         high = Max(high, position);
     }
-    bounds = Bounds::Between(low, high);
+    return Bounds::Between(low, high);
 }
 
 MeshPtr Share(Mesh mesh) {
     if (mesh.normals.empty()) mesh.ComputeNormals();
-    mesh.ComputeBounds();
+    mesh.bounds = mesh.MeasureBounds();
     return std::make_shared<const Mesh>(std::move(mesh));
 }

@@ -14,6 +14,9 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 
 /// The bones that move one vertex; the weights add up to 1.
 struct BoneWeights {
+    /// As many as one vertex can name.
+    static constexpr int MaxBones = 256;
+
     std::array<std::uint8_t, 4> bones{};
     std::array<float, 4> weights{};
 };
@@ -22,7 +25,7 @@ struct BoneWeights {
 struct Mesh {
     /// Smooth across the triangles that share a vertex.
     void ComputeNormals();
-    void ComputeBounds();
+    Bounds MeasureBounds() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 
     std::string name;

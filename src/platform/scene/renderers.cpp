@@ -9,11 +9,6 @@ void MeshRenderer::CopyTo(Object& copy) const {
     twin->snug = snug;
 }
 
-void MeshRenderer::SetMesh(MeshPtr next) {
-    mesh = std::move(next);
-    box.Forget();
-}
-
 Matrix SkinnedMeshRenderer::SkinMatrix(std::size_t bone) const {
     if (bone >= bones.size() || !bones[bone]) return object->LocalToWorld();
     return bones[bone]->LocalToWorld() * mesh->bindPoses[bone];

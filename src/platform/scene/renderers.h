@@ -12,14 +12,13 @@
 class MeshRenderer : public Listed<MeshRenderer> {
 public:
     MeshRenderer(MeshPtr mesh, MaterialPtr material)
-        : material(std::move(material)), mesh(std::move(mesh)) {}
+        : mesh(std::move(mesh)), material(std::move(material)) {}
 
     void CopyTo(Object& copy) const override;
 
-    const MeshPtr& GetMesh() const { return mesh; }
-    void SetMesh(MeshPtr next);
     const Bounds& WorldBounds() const { return box.Of(*object, mesh->bounds); }
 
+    const MeshPtr mesh;
     MaterialPtr material;
     bool castShadows = true;
     /// It is not seen itself: a plain stand-in that casts the shadow of something finer.
@@ -28,7 +27,6 @@ public:
     bool snug = false;
 
 private:
-    MeshPtr mesh;
     mutable WorldBox box;
 };
 

@@ -13,9 +13,6 @@ public:
         return world;
     }
 
-    /// For when the local box has changed.
-    void Forget() { version = 0; }
-
 private:
     Bounds world;
     unsigned version = 0;

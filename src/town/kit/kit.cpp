@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/canvas/font.h"
 #include "platform/core/lists.h"
 #include "platform/core/text.h"
 #include "platform/scene/physics.h"
@@ -16,9 +17,8 @@ constexpr float CoatThickness = 0.004f;
 /// Low enough for the camera's probe to pass over from a head's height.
 constexpr float BlockHeight = 0.9f;
 constexpr float FloorThickness = 0.2f;
-/// The width of an average bold letter and the height of a line, in ems.
+/// The width of an average bold letter, in ems.
 constexpr float LetterWidth = 0.68f;
-constexpr float LineHeight = 1.21f;
 
 /// How many sides make something of that radius look round.
 int SidesFor(float radius) {
@@ -230,8 +230,8 @@ void Kit::Text(Vec3 center, Vec2 box, std::string_view text, Color color) {
     TextMesh& sign = *object.Add<TextMesh>();
     sign.text = text;
     sign.color = color;
-    sign.size = frame.y.Length() *
-                std::min(box.x / (longest * LetterWidth), box.y / (Count(lines) * LineHeight));
+    sign.size = frame.y.Length() * std::min(box.x / (longest * LetterWidth),
+                                            box.y / (Count(lines) * Font::LineHeight));
 }
 
 Object& Kit::Point(std::string name, Spot spot, Object* parent) {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/renderers.h"
 #include "platform/scene/shapes.h"
+#include "world/fixtures.h"
 
 namespace Town {
 namespace {
@@ -21,21 +22,6 @@ constexpr float DistantDeviation = 0.02f;
 
 /// The other surfaces have few triangles, so their stretches are this many times as long.
 constexpr float LongStretch = 4;
-
-/// The follow camera stays in front of the bounds of any mesh that reaches above the first of
-/// these, unless it is longer than the second.
-constexpr float OverheadHeight = 2.2f;
-constexpr float BuildingLength = 40.5f;
-
-Bounds BoundsOf(const Mesh& shape) {
-    Vec3 low = shape.positions.front();
-    Vec3 high = low;
-    for (const Vec3 position : shape.positions) {
-        low = Min(low, position);
-        high = Max(high, position);
-    }
-    return Bounds::Between(low, high);
-}
 
 /// The area of its largest side.
 float Extent(const Bounds& shape, const Matrix& place) {
@@ -116,14 +102,15 @@ void AppendPainted(Mesh& mesh, const Mesh& shape, const Matrix& place, Paint pai
 /// The bounds of merged parts are mostly air, which the camera has to fly through. It is the
 /// colliders of real walls that hold it back.
 void LetCameraThrough(Bounds& bounds) {
-    if (bounds.Size().y <= OverheadHeight && bounds.Min().y <= OverheadHeight) return;
-    if (bounds.Size().x < BuildingLength) {
-        bounds.extents.z = std::max(bounds.extents.z, BuildingLength / 2);
+    constexpr float LongEnough = Overhead::BuildingLength + 0.5f;
+    if (std::max(bounds.Size().y, bounds.Min().y) <= Overhead::TallerThan) return;
+    if (bounds.Size().x < LongEnough) {
+        bounds.extents.z = std::max(bounds.extents.z, LongEnough / 2);
     }
 }
 
 MeshRenderer& Mount(Mesh mesh, Surface surface, Object& parent) {
-    mesh.ComputeBounds();
+    mesh.bounds = mesh.MeasureBounds();
     LetCameraThrough(mesh.bounds);
     Object& object = *CreateMeshObject(
         "Canh", &parent, std::make_shared<const Mesh>(std::move(mesh)), MaterialOf(surface));
@@ -138,7 +125,7 @@ Scenery::Scenery(const SceneryOptions& options)
 
 void Scenery::Add(const Part& part, const Matrix& place) {
     const Surface surface = part.paint.surface;
-    const Bounds shape = BoundsOf(part.near);
+    const Bounds shape = part.near.MeasureBounds();
     const Bounds placed = shape.Transformed(place);
     const float extent = Extent(shape, place);
     const float along = placed.center.x / options.stretchLength;

@@ -28,12 +28,16 @@ constexpr Area Yard{Plot.west, 6.5f, Plot.east, Plot.north};
 constexpr float LaneHalfWidth = 2;
 constexpr float WallHeight = 5.2f;
 
+// Row by row from the south.
+// clang-format off
 constexpr Station Stations[] = {
-    {Run, {-7.4f, 13.2f}, 1}, {Run, {-4.7f, 13.2f}},   {Bike, {-2.1f, 13.4f}},
-    {Bench, {2.5f, 14}},      {Bench, {6.1f, 14}, 2},  {Pull, {-7, 19.4f}, 3},
-    {Squat, {-3.3f, 19.3f}},  {Bench, {-0.2f, 18.6f}}, {Pull, {3.6f, 19.4f}},
-    {Squat, {7.2f, 19.3f}},
+    {Run, {-7.4f, 13.2f}, 1}, {Run, {-4.7f, 13.2f}}, {Bike, {-2.1f, 13.4f}},
+    {Bench, {2.5f, 14}}, {Bench, {6.1f, 14}, 2},
+
+    {Pull, {-7, 19.4f}, 3}, {Squat, {-3.3f, 19.3f}}, {Bench, {-0.2f, 18.6f}},
+    {Pull, {3.6f, 19.4f}}, {Squat, {7.2f, 19.3f}},
 };
+// clang-format on
 
 void Lane(Gym& gym) {
     Kit& kit = gym.kit;
@@ -106,7 +110,7 @@ void Shell(Gym& gym) {
     kit.Text({7.9f, 3.3f, -0.03f}, {2.4f, 1.2f}, "KHOAN CẮT\nBÊ TÔNG", "#b5372c"_rgb);
 }
 
-void Overhead(Kit& kit) {
+void Garlands(Kit& kit) {
     Garland(kit, {Yard.west, 7.6f, 22.5f}, {Yard.east, 8, 23.5f}, Trim::Laundry, 0.7f);
     Garland(kit, {Yard.west, 5.2f, 21.5f}, {-3, 5.4f, Yard.north - 0.6f}, Trim::Bulbs, 0.4f);
     Garland(kit, {Yard.east, 5.2f, 21.5f}, {3, 5.4f, Yard.north - 0.6f}, Trim::Bulbs, 0.4f);
@@ -151,7 +155,7 @@ void BuildAlley() {
     gym.Machines(Mat, Stations);
     Lane(gym);
     Shell(gym);
-    Overhead(gym.kit);
+    Garlands(gym.kit);
     Amenities(gym);
     Clutter(gym.kit);
 }

@@ -25,14 +25,18 @@ constexpr Area Hall{-DistrictLot.halfWidth, 2, DistrictLot.halfWidth, DistrictLo
 constexpr float StudiosFrom = 23.2f;
 constexpr float WallHeight = 7.2f;
 
+// Row by row from the south.
+// clang-format off
 constexpr Station Stations[] = {
-    {Run, {-10.6f, 9.3f}, 1}, {Run, {-8, 9.3f}},       {Run, {-5.4f, 9.3f}},
-    {Run, {-2.8f, 9.3f}},     {Bike, {2.8f, 9.6f}},    {Bike, {5.2f, 9.6f}},
-    {Bike, {7.6f, 9.6f}},     {Bike, {10, 9.6f}, 2},   {Bench, {-6.6f, 15}},
-    {Bench, {-2.4f, 15}},     {Bench, {1.9f, 15}},     {Bench, {6.1f, 15}, 3},
-    {Pull, {-6.6f, 19.6f}},   {Squat, {-2.9f, 19.5f}}, {Pull, {3.3f, 19.6f}},
-    {Squat, {6.9f, 19.5f}},   {Squat, {10.1f, 19.5f}},
+    {Run, {-10.6f, 9.3f}, 1}, {Run, {-8, 9.3f}}, {Run, {-5.4f, 9.3f}}, {Run, {-2.8f, 9.3f}},
+    {Bike, {2.8f, 9.6f}}, {Bike, {5.2f, 9.6f}}, {Bike, {7.6f, 9.6f}}, {Bike, {10, 9.6f}, 2},
+
+    {Bench, {-6.6f, 15}}, {Bench, {-2.4f, 15}}, {Bench, {1.9f, 15}}, {Bench, {6.1f, 15}, 3},
+
+    {Pull, {-6.6f, 19.6f}}, {Squat, {-2.9f, 19.5f}}, {Pull, {3.3f, 19.6f}},
+    {Squat, {6.9f, 19.5f}}, {Squat, {10.1f, 19.5f}},
 };
+// clang-format on
 
 /// A strip of the floor from wall to wall, with a line along its south edge.
 void ColorZone(Kit& kit, float south, float north, Color rubber) {
@@ -58,7 +62,7 @@ void Floors(Kit& kit) {
     Emblem(kit, {0, 0, -0.004f}, 1.27f, Orange, White);
 }
 
-void Shell(Gym& gym) {
+void FrontAndSides(Gym& gym) {
     Kit& kit = gym.kit;
     for (const float side : Sides) {
         Wall(kit, Area::At(side * 9, Hall.south, 13, 0.4f), 0.9f, White, Orange);
@@ -81,7 +85,10 @@ void Shell(Gym& gym) {
                  side < 0 ? "CHÁY HẾT MÌNH" : "HÍT VÀO · THỞ RA", Navy);
     }
     gym.NameBoard({-5, 1.3f}, {{}, "Zumba · Đạp xe · Yoga", Navy});
+}
 
+void BackWall(Gym& gym) {
+    Kit& kit = gym.kit;
     const auto back = kit.At({0, Hall.north});
     Wall(kit, {Hall.west, 0, Hall.east, 0.5f}, WallHeight, Navy, Orange);
     kit.Panel({0, 4.7f, -0.04f}, {Hall.Width(), 0.16f}, Glowing(Orange));
@@ -175,7 +182,8 @@ void BuildDistrict() {
     gym.Zone(Hall, {0, 12, North}, {-12, 4, 12, 22.5f});
     gym.Machines(Mat, Stations);
     Floors(gym.kit);
-    Shell(gym);
+    FrontAndSides(gym);
+    BackWall(gym);
     for (const Room& room : Rooms) StudioRoom(gym.kit, room);
     Amenities(gym);
     Clutter(gym.kit);

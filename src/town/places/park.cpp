@@ -26,10 +26,14 @@ constexpr Area Plot = ParkLot.Plot();
 constexpr Area Lake{-21, Plot.north + 0.4f, 21, 43};
 constexpr Spot DanceFloor{0, 21.6f};
 
+// Row by row from the south.
+// clang-format off
 constexpr Station Stations[] = {
-    {Run, {-5.8f, 8.7f}},   {Bike, {-3, 9.1f}},      {Bike, {3, 9.1f}},   {Run, {5.8f, 8.7f}},
+    {Run, {-5.8f, 8.7f}}, {Bike, {-3, 9.1f}}, {Bike, {3, 9.1f}}, {Run, {5.8f, 8.7f}},
+
     {Pull, {-6.8f, 14.6f}}, {Squat, {-3.1f, 14.5f}}, {Bench, {0, 14.4f}}, {Pull, {3.7f, 14.6f}},
 };
+// clang-format on
 
 void Grounds(Kit& kit) {
     kit.Ground({Plot.west, 2, Plot.east, Plot.north}, Grass);

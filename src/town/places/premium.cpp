@@ -33,14 +33,21 @@ constexpr float RimWidth = 0.45f;
 /// A swimmer's head is well ahead of their feet, which keep this far from the rim.
 constexpr float Shallows = 0.9f;
 
+// Row by row from the south.
+// clang-format off
 constexpr Station Stations[] = {
-    {Run, {-10.4f, 9.2f}, 1}, {Run, {-7.8f, 9.2f}},    {Run, {-5.2f, 9.2f}},
-    {Run, {-2.6f, 9.2f}},     {Bike, {2.5f, 9.6f}},    {Bike, {4.8f, 9.6f}},
-    {Bike, {7.1f, 9.6f}},     {Bike, {9.4f, 9.6f}, 2}, {Bench, {-6.6f, 15.6f}},
-    {Bench, {-10.6f, 15.6f}}, {Bench, {6.2f, 15.6f}},  {Bench, {10, 15.6f}, 3},
-    {Squat, {-6.6f, 20.4f}},  {Pull, {-10.4f, 20.4f}}, {Squat, {6.6f, 20.4f}},
-    {Pull, {10.4f, 20.4f}},   {Squat, {-7, 25.4f}},
+    {Run, {-10.4f, 9.2f}, 1}, {Run, {-7.8f, 9.2f}}, {Run, {-5.2f, 9.2f}}, {Run, {-2.6f, 9.2f}},
+    {Bike, {2.5f, 9.6f}}, {Bike, {4.8f, 9.6f}}, {Bike, {7.1f, 9.6f}}, {Bike, {9.4f, 9.6f}, 2},
+
+    {Bench, {-6.6f, 15.6f}}, {Bench, {-10.6f, 15.6f}},
+    {Bench, {6.2f, 15.6f}}, {Bench, {10, 15.6f}, 3},
+
+    {Squat, {-6.6f, 20.4f}}, {Pull, {-10.4f, 20.4f}},
+    {Squat, {6.6f, 20.4f}}, {Pull, {10.4f, 20.4f}},
+
+    {Squat, {-7, 25.4f}},
 };
+// clang-format on
 
 void Ripples(Kit& kit) {
     const auto surface = kit.At({.y = WaterLevel});

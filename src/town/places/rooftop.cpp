@@ -25,14 +25,15 @@ constexpr Paint Mat{"#7561b3"_rgb, Surface::Grain};
 constexpr Area Deck{-11.5f, -9, 11.5f, 9};
 constexpr float MastHeight = 5;
 
+// Row by row from the south.
+// clang-format off
 constexpr Station Stations[] = {
-    {Run, {-9.6f, -1.4f}, 1}, {Run, {-7.1f, -1.4f}},
-    {Run, {-4.6f, -1.4f}},    {Bike, {-2.2f, -1}},
-    {Bike, {2.4f, -1}},       {Bike, {4.6f, -1}, 2},
-    {Run, {7, -1.4f}},        {Bench, {9.6f, -1, North}, 3},
-    {Squat, {-3, 4}},         {Bench, {0, 4.6f}},
-    {Pull, {3.8f, 4.2f}},     {Squat, {7.4f, 4}},
+    {Run, {-9.6f, -1.4f}, 1}, {Run, {-7.1f, -1.4f}}, {Run, {-4.6f, -1.4f}}, {Bike, {-2.2f, -1}},
+    {Bike, {2.4f, -1}}, {Bike, {4.6f, -1}, 2}, {Run, {7, -1.4f}}, {Bench, {9.6f, -1, North}, 3},
+
+    {Squat, {-3, 4}}, {Bench, {0, 4.6f}}, {Pull, {3.8f, 4.2f}}, {Squat, {7.4f, 4}},
 };
+// clang-format on
 
 void Roof(Kit& kit) {
     kit.Ground({Deck.west, Deck.south, Deck.east, -3.6f}, {"#fbe9dc"_rgb, Surface::Tiles});

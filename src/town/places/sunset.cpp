@@ -16,9 +16,17 @@ constexpr float BlockSize = 8.5f;
 constexpr struct {
     float y;
     Color color;
-} SkyBands[] = {{CityLevel, "#f79a92"_rgb}, {-8, "#ffc27a"_rgb}, {-1, "#ffa860"_rgb},
-                {8, "#ff7f8a"_rgb},         {18, "#c261c4"_rgb}, {34, "#6a4cc0"_rgb},
-                {90, "#3b3598"_rgb}};
+} SkyBands[] = {
+    // clang-format off
+    {CityLevel, "#f79a92"_rgb},
+    {-8, "#ffc27a"_rgb},
+    {-1, "#ffa860"_rgb},
+    {8, "#ff7f8a"_rgb},
+    {18, "#c261c4"_rgb},
+    {34, "#6a4cc0"_rgb},
+    {90, "#3b3598"_rgb},
+    // clang-format on
+};
 
 void Dome(Object& parent) {
     constexpr int Sectors = 24;
@@ -33,7 +41,7 @@ void Dome(Object& parent) {
         {.color = Color::Black, .smoothness = 0, .emission = Color::White, .doubleSided = true});
     Object& object = *CreateMeshObject("Bau troi", &parent, Share(std::move(dome)), unlit);
     object.layer = parent.layer;
-    object.Get<MeshRenderer>()->castShadows = false;
+    CastNoShadow(object);
 }
 
 void SunAndClouds(Kit& kit) {

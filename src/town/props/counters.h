@@ -15,7 +15,7 @@ struct Fittings {
 
 /// With a word on its front, 3 m wide.
 void Counter(Kit& kit, Spot spot, std::string_view word, const Fittings& fittings);
-/// A counter with a screen, a bell and the cat that waves customers in.
+/// A counter with a screen, a ledger and the cat that waves customers in.
 void ReceptionDesk(Kit& kit, Spot spot, const Fittings& fittings);
 /// A counter with bottles, tubs of powder and a lit fridge behind.
 void DrinksBar(Kit& kit, Spot spot, std::string_view word, const Fittings& fittings);

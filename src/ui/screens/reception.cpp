@@ -134,7 +134,7 @@ void UI::ScheduleSheet() {
                        .desc = "Chuyển phòng gym",
                        .act = Do(&UI::MapSheet),
                        .accent = true},
-                      CloseOption("Đóng", false)});
+                      CloseOption("Đóng", OptWidth::Half)});
     }
 
     Element* body = SheetCustom(title, Format("Các lớp chạy theo giờ trong game. Cửa mở trước {} "

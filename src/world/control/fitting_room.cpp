@@ -6,6 +6,7 @@
 #include "platform/scene/renderers.h"
 #include "world/agent.h"
 #include "world/control/player_control.h"
+#include "world/fixtures.h"
 #include "world/people/pet.h"
 
 namespace {
@@ -26,10 +27,6 @@ constexpr float PedestalY = -0.015f;
 constexpr Vec3 PetSpot{-0.82f, 0, -0.25f};
 constexpr float PetYaw = 160;
 
-// What counts as overhead: raised or tall, and not as long as a whole building.
-constexpr float RaisedAbove = 2.3f;
-constexpr float TallerThan = 2.2f;
-constexpr float BuildingLength = 40;
 constexpr float OverheadMargin = 0.175f;
 
 float HalfViewSlope() {
@@ -52,19 +49,11 @@ void PutOnLayer(Object& whole, int layer) {
 
 bool IsOverhead(const MeshRenderer& renderer) {
     const Bounds& box = renderer.WorldBounds();
-    if (box.Min().y <= RaisedAbove && box.Size().y <= TallerThan) return false;
-    if (std::max(box.Size().x, box.Size().z) >= BuildingLength) return false;
+    if (box.Min().y <= Overhead::RaisedAbove && box.Size().y <= Overhead::TallerThan) return false;
+    if (std::max(box.Size().x, box.Size().z) >= Overhead::BuildingLength) return false;
 
     const Object& object = *renderer.object;
     return object.layer != FittingRoom::Layer && !object.GetInParents<Agent>();
-}
-
-/// A pet is no child of its owner, so it comes into the close-up and leaves it by itself.
-void LetPetIn(const Agent& player, bool in) {
-    const int layer = in ? FittingRoom::Layer : 0;
-    if (!player.pet || player.pet->object->layer == layer) return;
-
-    player.pet->object->ForEach([=](Object& part) { part.layer = layer; });
 }
 
 }  // namespace
@@ -75,7 +64,6 @@ void FittingRoom::Tick(Camera& main, Agent& player, float sheetTopFrac) {
     if (!sharing && !PlayerControl::I->closeUp) return TurnOff(main, player);
 
     SetLayer(player, Layer);
-    LetPetIn(player, !sharing);
     SetOverlay(main, sharing);
     fit->SetEnabled(true);
     backdrop->SetEnabled(!sharing);
@@ -139,7 +127,6 @@ void FittingRoom::TurnOff(Camera& main, Agent& player) {
     pedestal->SetActive(false);
     ShowPet(nullptr);
     if (layered) SetLayer(player, 0);
-    LetPetIn(player, false);
 }
 
 void FittingRoom::SetLayer(Agent& player, int layer) {
@@ -150,6 +137,7 @@ void FittingRoom::SetLayer(Agent& player, int layer) {
     layeredFor = layered ? player.chibi : nullptr;
 }
 
+// A pet is no child of its owner, so it comes into the close-up and leaves it by itself.
 void FittingRoom::ShowPet(Pet* pet) {
     if (shownPet == pet) return;
 

@@ -49,7 +49,7 @@ void PlayerControl::Tap(Vec2 pixel) {
 
     const Ray ray = cam->ScreenRay(pixel);
     for (const Physics::Hit& hit : Physics::RaycastAll(ray, TapReach, Physics::Triggers::Hit)) {
-        if (GridNav::I && !GridNav::I->Joined(World::I->player->Position(), hit.point)) continue;
+        if (!Nav().Joined(World::I->player->Position(), hit.point)) continue;
 
         const Object& touched = *hit.collider->object;
         if (Agent* person = touched.GetInParents<Agent>()) {

@@ -17,6 +17,10 @@ constexpr float LazyChance = 0.28f;
 /// The player trains in peace for this long after sitting down.
 constexpr float GraceSeconds = 10;
 constexpr float SecondsBetweenDuels = 14;
+/// How long a bot stands waiting for the player's machine.
+constexpr float PatienceSeconds = 18;
+/// A phone's bubble stays until the bot is off its machine.
+constexpr float ScrollingSeconds = 999;
 constexpr float HandsShownAfter = 1.2f;
 /// Where a bot waits, to the right of the point in front of a machine.
 constexpr float WaitsAside = 1.3f;
@@ -77,7 +81,7 @@ void World::WaitForPlayer(Agent& b, float dt) {
 
     m.requester = nullptr;
     if (!m.occupant && m.Running()) {
-        SeatBot(b, m, Random::Range(12, 20));
+        SeatBot(b, m, WonTurnSeconds());
         b.Say("Tới lượt tui!");
         return;
     }
@@ -92,7 +96,8 @@ void World::BotThink(Agent& b) {
     }
 
     const float draw = Random::Value();
-    draw < DrawForMachine ? ChooseMachine(b) : Wander(b, draw);
+    if (draw < DrawForMachine) return ChooseMachine(b);
+    Wander(b, draw);
 }
 
 void World::ChooseMachine(Agent& b) {
@@ -135,7 +140,7 @@ void World::ReachReserved(Agent& b, Machine& m) {
 
 void World::StartScrolling(Agent& b) {
     b.lazy = true;
-    b.Say("Đang lướt TikTok...", 999, Logged::No);
+    b.Say("Đang lướt TikTok...", ScrollingSeconds, Logged::No);
     if (b.machine->type != MType::Bench) return;
 
     // Somebody upright in the lifter's place would have the bench through their legs.
@@ -150,12 +155,13 @@ void World::AskPlayer(Agent& b, Machine& m) {
     }
     b.FaceTo(player->Position());
     b.Say("Cho xin lượt " + m.displayName + " với!");
-    Ui().SheetOpen() ? StartWaiting(b) : RequestSheet(b, m);
+    if (Ui().SheetOpen()) return StartWaiting(b);
+    RequestSheet(b, m);
 }
 
 void World::StartWaiting(Agent& b) {
     b.state = AState::Queue;
-    b.queueT = 18;
+    b.queueT = PatienceSeconds;
 }
 
 void World::Challenge(Agent& b, Machine& m, Agent* holder) {
@@ -180,7 +186,7 @@ void World::SettleChallenge(Agent& b, Machine& m, Agent& holder) {
         b.Say("Xui ghê");
         return b.Become(AState::Idle, 2);
     }
-    SeatBot(b, m, Random::Range(12, 20));
+    SeatBot(b, m, WonTurnSeconds());
     holder.Say("Thua rồi, đi chỗ khác!");
 }
 

@@ -11,10 +11,16 @@ constexpr float SharesChance = 0.65f;
 /// A bot that somebody queues behind finishes within this time.
 constexpr float HurriedSeconds = 6;
 constexpr float WrestlingSeconds = 5;
+constexpr float SharedSeconds = 14;
 
 constexpr int YieldWhey = 3;
 constexpr int ShareWhey = 2;
 constexpr int DefenceWhey = 5;
+
+/// How long a bot trains on a machine that the player has given up or lost to it.
+float CededTurnSeconds() {
+    return Random::Range(14, 22);
+}
 
 /// The option as it is where the owner allows it; otherwise greyed out, with the reason.
 Opt Ruled(bool allowed, Opt option) {
@@ -141,7 +147,7 @@ bool World::EndRequest(Machine& m, Agent& b) {
 void World::Yield(Machine& m, Agent& b) {
     if (!EndRequest(m, b)) return;
 
-    SeatBot(b, m, Random::Range(14, 22));
+    SeatBot(b, m, CededTurnSeconds());
     b.Say("Cảm ơn nha, lịch sự ghê!");
     Game::I->save.polite = SaturatingAdd(Game::I->save.polite, 1);
     Game::I->AddWhey(YieldWhey, "Nhường máy");
@@ -151,7 +157,7 @@ void World::Yield(Machine& m, Agent& b) {
 void World::ShareWith(Machine& m, Agent& b) {
     if (!EndRequest(m, b)) return;
 
-    SeatBot(b, m, 14, Seat::Buddy);
+    SeatBot(b, m, SharedSeconds, Seat::Buddy);
     b.Say("Tập chung cho vui!");
     Game::I->Track("together");
     Game::I->AddWhey(ShareWhey, "Tập chung");
@@ -190,7 +196,7 @@ void World::Resolve(bool win, Agent& foe, Machine& m, Side side) {
             foe.Say("Thua rồi, đi máy khác vậy");
             Ui().Toast("Bạn giữ được máy! +5 Whey");
         } else {
-            SeatBot(foe, m, Random::Range(14, 22));
+            SeatBot(foe, m, CededTurnSeconds());
             foe.Say("Hehe, tới lượt tui");
             Ui().Toast("Thua rồi, nhường máy thôi");
         }

@@ -31,7 +31,7 @@ Vec3 World::RandomIn(const Bounds& box) {
 Vec3 World::RandomPoint(const Bounds& box) {
     for (int i = 0; i < PointTries; ++i) {
         const Vec3 point = RandomIn(box);
-        if (!GridNav::I || GridNav::I->Walkable(point)) return point;
+        if (Nav().Walkable(point)) return point;
     }
     return box.center;
 }

@@ -12,6 +12,8 @@ namespace {
 constexpr int LeisureWhey = 10;
 constexpr float SwimTime = 14;
 constexpr float SaunaTime = 10;
+constexpr float SwimBuffSeconds = 90;
+constexpr float SaunaBuffSeconds = 120;
 constexpr float LongestWalk = 12;
 
 constexpr float SwimSpeed = 1.7f;
@@ -135,7 +137,7 @@ Routine World::SwimRoutine(Ref<Interactable> pool) {
 
     EndLeisure();
     Fx::Burst(player->Above(1), Drip);
-    PayReward("swim", "Bơi", "elec", 90);
+    PayReward("swim", "Bơi", "elec", SwimBuffSeconds);
     player->Say("Sảng khoái ghê!", 3);
 }
 
@@ -164,6 +166,6 @@ Routine World::SaunaRoutine(Ref<Interactable> sauna) {
 
     EndLeisure();
     Fx::Burst(player->Above(1.6f), Drops);
-    PayReward("sauna", "Xông hơi", "bcaa", 120);
+    PayReward("sauna", "Xông hơi", "bcaa", SaunaBuffSeconds);
     player->Say(Pick(SaunaLines), 3);
 }

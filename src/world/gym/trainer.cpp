@@ -80,5 +80,8 @@ void World::Judge(Machine& m, Agent* victim, Agent* caller) {
         pt->Say(victim->displayName + " ơi, cất điện thoại nhường máy nha!");
     }
     Evict(*victim);
-    if (caller && !m.occupant) bot ? SeatBot(*bot, m, Random::Range(12, 20)) : Occupy(*caller, m);
+    if (!caller || m.occupant) return;
+
+    if (bot) return SeatBot(*bot, m, WonTurnSeconds());
+    Occupy(*caller, m);
 }

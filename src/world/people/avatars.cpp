@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr char NoPet[] = "pet_none";
 constexpr float RemoteSpeed = 7.5f;
 constexpr float MannequinMuscle = 0.3f;
 
@@ -30,7 +29,7 @@ Pose PoseOf(const CosItem* item) {
 void Accompany(Agent& a, std::span<const std::string> ids) {
     const CosItem* pet = ItemIn(Slot::Pet, ids);
     a.SetAura(Config::AuraOf(ids));
-    World::SetPet(a, pet ? pet->id : NoPet);
+    World::SetPet(a, pet ? pet->id : Agent::NoPet);
 }
 
 void Refigure(Agent& a, const Look& look) {
@@ -63,7 +62,7 @@ void World::SetPet(Agent& a, const std::string& petId) {
     if (a.pet) a.pet->object->Destroy();
     a.petId = petId;
     const CosItem* item = Config::Cos(petId);
-    if (item && petId != NoPet) a.pet = Pet::Spawn(*a.object, *item);
+    if (item && petId != Agent::NoPet) a.pet = Pet::Spawn(*a.object, *item);
 }
 
 // The player
@@ -122,7 +121,7 @@ Agent& World::SpawnRemote(const std::string& name, Vec3 position, const NetLook&
 
 void World::StyleRemote(Agent& a, const NetLook& look) {
     const CosItem* effect = ItemIn(Slot::Effect, look.items);
-    a.effect = effect ? effect->id : "fx_none";
+    a.effect = effect ? effect->id : Agent::NoEffect;
     a.flexPose = PoseOf(ItemIn(Slot::Pose, look.items));
     a.streak = look.streak;
     a.chibi->ApplyMuscle(Clamp01(look.muscle));
@@ -139,7 +138,7 @@ void World::DespawnRemote(Agent* a) {
 
     LeaveAll(*a);
     DropClaims(*a);
-    SetPet(*a, NoPet);
+    SetPet(*a, Agent::NoPet);
     Ui().UntrackAgent(*a);
     a->object->Destroy();
 }

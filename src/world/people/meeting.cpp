@@ -9,7 +9,9 @@ namespace {
 /// Good presses, of three, that make a success of spotting or coaching.
 constexpr int HitsNeeded = 2;
 constexpr int SpotWhey = 4;
+constexpr int SpotCo = 2;
 constexpr int SquatStake = 10;
+constexpr int SquatCo = 3;
 constexpr float SquatSeconds = 6;
 constexpr float SecondsBetweenLessons = 90;
 
@@ -29,7 +31,7 @@ void EndSpotting(Agent& b, int hits) {
     }
     Game::I->Track("spot");
     Game::I->AddWhey(SpotWhey, "Spot tạ");
-    Game::I->AddCo(2);
+    Game::I->AddCo(SpotCo);
     b.Say("Cảm ơn nha, đỡ chuẩn luôn!");
     Ui().Toast("Spot thành công: +4 Whey");
 }
@@ -53,7 +55,7 @@ void EndSquats(Agent& b, bool won) {
         return Ui().Toast("Thua: -10 Whey");
     }
     Game::I->AddWhey(SquatStake, "Thắng thách đấu");
-    Game::I->AddCo(3);
+    Game::I->AddCo(SquatCo);
     b.Say("Chịu thua, chân bạn khỏe ghê");
     Ui().Toast("Thắng thách đấu: +10 Whey");
 }
@@ -87,7 +89,7 @@ void TrainerSheet(Agent& trainer) {
         {{.label = "Xin mẹo tập",
           .desc = "PT chỉ một bài",
           .act = CloseThen(trainer, [](Agent& pt) { pt.Say(World::Pick(Config::Tips), 5); })},
-         CloseOption("Đóng", false)});
+         CloseOption("Đóng", OptWidth::Half)});
 }
 
 }  // namespace
@@ -138,7 +140,7 @@ void World::InstructorSheet(Agent& b) {
                  .act = CloseAnd([this, s] { PlayerJoin(*s); }),
                  .accent = true,
                  .disabled = !s->CanJoin() || !IsIn(studios, s)},
-                CloseOption("Đóng", false)});
+                CloseOption("Đóng", OptWidth::Half)});
 }
 
 void World::GymGoerSheet(Agent& bot) {

@@ -61,15 +61,14 @@ void World::TikTokSheet(Agent& filmer) {
                  .desc = ClipPaid() ? "Cho vui" : Format("+{} Whey", Config::TikTokWhey),
                  .act = CloseThen(filmer, join),
                  .accent = true},
-                CloseOption("Để sau", false)});
+                CloseOption("Để sau", OptWidth::Half)});
 }
 
 Routine World::DanceWith(Ref<Agent> filmer) {
     LeaveAll(*player);
     player->Stop();
     const Vec3 beside = filmer->Position() + filmer->object->Right() * DancesAside;
-    player->object->SetPlace(GridNav::I ? GridNav::I->NearestWalkable(beside) : beside,
-                             filmer->object->Rotation());
+    player->object->SetPlace(Nav().NearestWalkable(beside), filmer->object->Rotation());
     player->flexPose = Pose::Dance;
     player->flexT = ClipSeconds;
     filmer->Say("3, 2, 1... quay nè!", 3, Logged::No);

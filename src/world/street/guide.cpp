@@ -17,7 +17,7 @@ constexpr float BeaconTurnRate = 60;
 constexpr Color Orange = "#ff7a1a"_rgb;
 
 void AddPath(std::vector<Vec3>& route, Vec3 from, Vec3 to) {
-    const std::vector<Vec3> path = GridNav::I ? GridNav::I->FindPath(from, to) : std::vector{to};
+    const std::vector<Vec3> path = Nav().FindPath(from, to);
     route.insert(route.end(), path.begin(), path.end());
 }
 

@@ -53,7 +53,7 @@ TEST_F(Layout, TheWholeReferenceAreaShows) {
 TEST_F(Layout, AFittedColumnFollowsItsChildren) {
     Element* column = Corner({});
     column->SetColumn({.margins = {1, 2, 3, 4}, .spacing = 10, .align = Align::UpperRight});
-    column->Fit(true, true);
+    column->Fit(Axes::Both);
     Element* wide = AddSized(column, {.prefW = 200, .prefH = 50});
     Element* narrow = AddSized(column, {.minW = 80, .minH = 20});
     AddSized(column, {.minW = 900})->LeaveLayout();
@@ -73,7 +73,7 @@ TEST_F(Layout, AFittedColumnFollowsItsChildren) {
 TEST_F(Layout, AGridFillsRowByRow) {
     Element* grid = Corner({300, 0});
     grid->SetGrid({.columns = 2, .cell = {100, 40}, .spacing = {5, 10}});
-    grid->Fit(false, true);
+    grid->Fit(Axes::Height);
     Element* cells[] = {grid->AddChild("A"), grid->AddChild("B"), grid->AddChild("C")};
 
     EXPECT_EQ(cells[1]->ScreenRect(), (Rect{105, 50, 100, 40}));
@@ -83,7 +83,7 @@ TEST_F(Layout, AGridFillsRowByRow) {
 TEST_F(Layout, OnlyWhatChangedIsLaidOutAgain) {
     auto* tag = Corner<Counting>({});
     tag->SetRow({});
-    tag->Fit(true, true);
+    tag->Fit(Axes::Both);
     Label* name = AddLabel(tag, "Tèo");
     Label* other = AddLabel(Corner({100, 100}), "Tí");
     Frame();

@@ -47,7 +47,7 @@ TEST_F(Texts, ATextGivenItsPreferredWidthNeverWraps) {
     for (int size = 12; size < 40; ++size) {
         Element* plate = Corner({});
         plate->SetRow({.margins = Pad(size * 0.37f, 0), .spacing = 0.1f});
-        plate->Fit(true, true);
+        plate->Fit(Axes::Both);
         AddLabel(plate, "·", size);
         Label* label = AddLabel(plate, "<b>Cả phòng</b> đã nâng 52.340 tấn", size);
         EXPECT_LT(label->Size().y, 1.5f * size);
@@ -57,7 +57,7 @@ TEST_F(Texts, ATextGivenItsPreferredWidthNeverWraps) {
 TEST_F(Texts, HeightFollowsWidth) {
     Element* column = Corner({900, 0});
     column->SetColumn({});
-    column->Fit(false, true);
+    column->Fit(Axes::Height);
     AddLabel(column, "Mồ hôi hôm nay là cơ bắp ngày mai.");
     const float oneLine = column->Size().y;
 

@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "play/player/commands.h"
 #include "progress/game.h"
+#include "world/world.h"
 
 namespace {
 
@@ -180,6 +181,14 @@ void LocalGame::Until(const std::function<bool()>& done, double seconds) {
 
 std::string LocalGame::Send(std::string_view command) {
     return Execute(*player, command).json;
+}
+
+Agent& Me() {
+    return *World::I->player;
+}
+
+SaveData& Save() {
+    return Game::I->save;
 }
 
 ChildGame::ChildGame(const GameSetup& setup)

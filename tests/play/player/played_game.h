@@ -12,6 +12,8 @@
 #include "support/child_process.h"
 #include "support/temp_data.h"
 
+class Agent;
+
 /// The save of "Tèo": a registered adult with a made character, in the district gym on a pass, who
 /// has had the first day's gift. The game opens for him with no sheet in the way.
 SaveData Regular();
@@ -101,6 +103,10 @@ private:
     std::optional<Player> player;
 };
 
+/// The player and the save of the `LocalGame`, once its gym has opened.
+Agent& Me();
+SaveData& Save();
+
 /// In a process of its own, for restarts and for several games at once. Its frames run only while
 /// it plays a command. It quits, as closing its window would, when this goes.
 class ChildGame final : public PlayedGame {
@@ -110,8 +116,6 @@ public:
 
     /// Ends it with no chance to save.
     void Kill();
-
-    int ProcessId() const { return process.Id(); }
 
 private:
     std::string Send(std::string_view command) override;

@@ -18,7 +18,6 @@ class ScreenTest : public testing::Test {
 protected:
     explicit ScreenTest(const SaveData& save = Regular()) : game({.save = save}) { game.Enter(); }
 
-    static SaveData& Save() { return Game::I->save; }
     static std::string Title() { return UI::I->SheetTitle(); }
 
     /// Goes to a screen by way of the menu.
