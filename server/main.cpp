@@ -18,7 +18,7 @@ void AllowManySockets() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     ServerOptions options;
     CLI::App app("Accounts, cloud saves, payments and shared rooms for Ironvale Fit Vidi.");
     app.add_option("--data-dir", options.dataDir, "The folder of the database")
@@ -39,10 +39,8 @@ int main(int argc, char** argv) {
 
     umask(S_IRWXG | S_IRWXO);  // The database holds phone numbers and birth dates.
     AllowManySockets();
-    try {
-        Serve(options);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "ironvale-server: %s\n", error.what());
-        return 1;
-    }
+    Serve(options);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "ironvale-server: %s\n", error.what());
+    return 1;
 }

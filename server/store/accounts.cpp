@@ -137,7 +137,7 @@ Accounts::Attempt Accounts::BeginAttempt(const std::string& phone) {
         phone);
     if (!row.Next()) throw WrongPassword;
 
-    const Attempt attempt{row.Int(0), row.Text(1)};
+    Attempt attempt{row.Int(0), row.Text(1)};
     const std::int64_t failures = row.Int(2) + 1;
     const DateTime now = Clock::UtcNow();
     const double wait = DateTime::FromTicks(row.Int(3)).SecondsSince(now);

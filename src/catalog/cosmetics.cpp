@@ -6,6 +6,7 @@ namespace Config {
 namespace {
 
 /// The first `Default` row of a slot is what a new player wears there.
+// NOLINTNEXTLINE(readability-function-size): one table
 std::list<CosItem> BuiltInCosmetics() {
     using enum Slot;
     using enum Src;

@@ -8,7 +8,7 @@ constexpr float PressedScale = 0.97f;
 
 Sprite MakeCircle() {
     constexpr int Size = 128;
-    constexpr float Middle = Size / 2;
+    constexpr float Middle = Size / 2.0f;
     constexpr float Radius = 63;
 
     auto texture = std::make_shared<Texture>(Size, Size);

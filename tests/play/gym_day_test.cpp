@@ -117,7 +117,7 @@ TEST(Leisure, PoolAndSaunaRefillEveryTimeAndPayOnceADay) {
         visit.game.Do("spot " + spot);
         visit.game.Until(toast);
         EXPECT_EQ(Game::I->stamina, Game::I->MaxStamina());
-        EXPECT_EQ(visit.Save().whey, whey);
+        EXPECT_EQ(Save().whey, whey);
     }
     EXPECT_EQ(Game::I->Today("swim"), 2);
     EXPECT_EQ(Game::I->Today("sauna"), 2);

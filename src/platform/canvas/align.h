@@ -18,5 +18,6 @@ enum class Align {
 /// The share of the spare room that lies to the left of it (x) and above it (y).
 constexpr Vec2 SpareBefore(Align align) {
     const int index = static_cast<int>(align);
-    return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
+    const int row = index / 3;
+    return {static_cast<float>(index % 3) / 2, static_cast<float>(row) / 2};
 }

@@ -23,7 +23,7 @@ GlyphAtlas::Rows GlyphAtlas::ChangedSince(int copyVersion) const {
 }
 
 Rect GlyphAtlas::Solid() const {
-    const float middle = static_cast<float>(gap + SolidSize / 2) / size;
+    const float middle = (gap + SolidSize / 2.0f) / size;
     return {middle, middle, 0, 0};
 }
 

@@ -36,7 +36,7 @@ struct Color {
 
     constexpr Color32 Bytes() const {
         const auto byte = [](float v) {
-            return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f);
+            return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f);  // NOLINT: never negative
         };
         return {byte(r), byte(g), byte(b), byte(a)};
     }

@@ -92,7 +92,7 @@ WriteResult Files::Write(const std::string& path, std::string_view content) {
     const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     if (!file) return LastFailure();
     if (!file.WriteAll(content) || !file.Sync() || std::rename(draft.c_str(), path.c_str()) != 0) {
-        const WriteResult failure = LastFailure();
+        WriteResult failure = LastFailure();
         unlink(draft.c_str());
         return failure;
     }

@@ -64,9 +64,10 @@ void InterfacePass::Draw(const DrawList& list, Gl::Area screen) {
     glBindVertexArray(vertexArray);
     Gl::Fill<DrawList::Vertex>(GL_ARRAY_BUFFER, buffer, list.vertices);
     indices.Bind(Count(list.vertices) / 4);
+    const Vec3 screenSize{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     for (const Gl::Program* program : {&plain, &textured}) {
         program->Use();
-        program->Set("screenSize", Vec3(screen.width, screen.height, 0));
+        program->Set("screenSize", screenSize);
     }
 
     for (const DrawList::Batch& batch : list.batches) {

@@ -167,7 +167,8 @@ void Shell(Gym& gym) {
     for (const float side : Sides) {
         Slats(kit, side * 7, 3, WallHeight);
         for (int i = 0; i < 6; ++i) {
-            Bush(kit, {side * (9.8f + i % 3 * 1.6f), 4.2f + i / 3 * 1.5f, 0.2f}, 1,
+            const int row = i / 3;
+            Bush(kit, {side * (9.8f + i % 3 * 1.6f), 4.2f + row * 1.5f, 0.2f}, 1,
                  i % 2 ? White : Pink);
         }
     }

@@ -61,8 +61,10 @@ void Showroom(Kit& kit, const Boutique& shop) {
     Awning(kit, {0, 3.25f, 0}, size.x - 0.6f, 0.8f, shop.color);
     kit.Panel({0, 1.5f, -0.02f}, {9, 2.8f}, Glowing(shop.wall * 0.8f));
     for (const float side : Sides) Shelves(kit, {side * 3.2f, -0.2f}, 2.4f, 4);
-    for (int i = 0; i < 6; ++i)
-        Shirt(kit, {i % 3 * 1.2f - 1.2f, 2.5f - i / 3 * 1.15f, -0.1f}, Bright(i + 2));
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 3;
+        Shirt(kit, {i % 3 * 1.2f - 1.2f, 2.5f - row * 1.15f, -0.1f}, Bright(i + 2));
+    }
 }
 
 void Stock(Kit& kit, const Boutique& shop, Street& street) {

@@ -22,7 +22,8 @@ void Tower(Kit& kit) {
     kit.Box(shaft, PodiumHeight, TowerHeight, White);
     kit.Barrier(shaft, TowerHeight);
     for (int i = 0; i < 8 * 14; ++i) {
-        const Vec3 pane{(i % 8 - 3.5f) * 2.2f, PodiumHeight + 1.7f + i / 8 * 3, 0.56f};
+        const int floor = i / 8;
+        const Vec3 pane{(i % 8 - 3.5f) * 2.2f, PodiumHeight + 1.7f + floor * 3, 0.56f};
         kit.Panel(pane, {2, 2.6f}, Lerp(Blue, Pane, kit.Range(0.3f, 1)));
     }
     kit.Text({0, 6.2f, -0.05f}, {8, 1.7f}, "SKY TOWER", Gold);

@@ -76,7 +76,8 @@ void City(Kit& kit) {
         kit.Ground(Area::At(0, line * BlockSize, length, 0.5f), Glowing(Gold), 12);
     }
     for (int i = 0; i < 21 * 21; ++i) {
-        const Vec3 foot{(i % 21 - 10) * BlockSize, 0, (i / 21 - 10) * BlockSize};
+        const int row = i / 21;
+        const Vec3 foot{(i % 21 - 10) * BlockSize, 0, (row - 10) * BlockSize};
         const float distance = foot.Length();
         if (distance < 20 || distance > SkyRadius - 10 || std::abs(foot.z - RiverAt(foot.x)) < 9)
             continue;

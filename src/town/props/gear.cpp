@@ -94,8 +94,9 @@ void Lockers(Kit& kit, Spot spot, int columns, Color color) {
     const float width = columns * 0.7f + 0.1f;
     kit.Soft({}, {width, 2.15f, 0.7f}, White, 0.04f);
     for (int i = 0; i < columns * 2; ++i) {
-        const Vec3 door{(i / 2 - (columns - 1) / 2.0f) * 0.7f, 0.63f + i % 2 * 0.97f, -0.36f};
-        kit.Panel(door, {0.62f, 0.89f}, Lerp(color, White, (i + i / 2) % 2 * 0.3f));
+        const int column = i / 2;
+        const Vec3 door{(column - (columns - 1) / 2.0f) * 0.7f, 0.63f + i % 2 * 0.97f, -0.36f};
+        kit.Panel(door, {0.62f, 0.89f}, Lerp(color, White, (i + column) % 2 * 0.3f));
         kit.Panel(door + Vec3{0.2f, 0, -0.01f}, {0.06f, 0.2f}, Ink);
         kit.Panel(door + Vec3{0, 0.3f, -0.01f}, {0.24f, 0.1f}, White);
     }
@@ -143,7 +144,8 @@ void TowelShelf(Kit& kit, Spot spot) {
     const auto here = kit.At(spot);
     kit.Soft({}, {1.5f, 0.8f, 0.6f}, DarkWood, 0.04f);
     for (int i = 0; i < 7; ++i) {
-        const Vec3 roll{(i % 4 - 1.5f + i / 4 * 0.5f) * 0.26f, 0.92f + i / 4 * 0.21f, 0};
+        const int row = i / 4;
+        const Vec3 roll{(i % 4 - 1.5f + row * 0.5f) * 0.26f, 0.92f + row * 0.21f, 0};
         kit.Rod(roll - Vec3::Forward * 0.24f, roll + Vec3::Forward * 0.24f, 0.125f,
                 i % 3 == 1 ? Teal : White);
     }

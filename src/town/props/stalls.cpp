@@ -55,8 +55,9 @@ void ShoulderPole(Kit& kit, Spot spot) {
 void FruitCrates(Kit& kit, Spot spot) {
     const auto here = kit.At(spot);
     for (int i = 0; i < 6; ++i) {
-        const Vec3 foot{i % 3 * 0.75f - 0.75f, 0, i / 3 * 0.65f - 0.3f};
-        const float height = 0.4f + i / 3 * 0.4f;
+        const int row = i / 3;
+        const Vec3 foot{i % 3 * 0.75f - 0.75f, 0, row * 0.65f - 0.3f};
+        const float height = 0.4f + row * 0.4f;
         kit.Box(foot, {0.7f, height, 0.62f}, i % 2 ? Wood : Straw);
         Heap(kit, foot + Vec3::Up * (height + 0.06f), ClampedAt(Fruits, i % 5));
     }

@@ -131,7 +131,8 @@ void FruitTruck(Kit& kit) {
     Cabin(kit, 0.5f, 2.05f, Blue);
     kit.Box({0, 1.1f, -0.85f}, {1.84f, 0.4f, 2.5f}, Wood);
     for (int i = 0; i < 12; ++i) {
-        const Vec3 melon{i % 3 * 0.55f - 0.55f, 1.6f, i / 3 * 0.58f - 1.72f};
+        const int row = i / 3;
+        const Vec3 melon{i % 3 * 0.55f - 0.55f, 1.6f, row * 0.58f - 1.72f};
         kit.Blob(melon, {0.27f, 0.27f, 0.32f}, i % 2 ? Green : Leaf);
     }
 }

@@ -15,7 +15,7 @@ std::string NextLevelText(int level) {
 }
 
 std::string FormText(int form) {
-    const std::string now = Format("Dáng hiện tại: {}.", Game::FormNameOfPlayer(form));
+    std::string now = Format("Dáng hiện tại: {}.", Game::FormNameOfPlayer(form));
     if (form + 1 >= Forms) return now;
 
     return Format("{} Tiến hóa thành {} ở cấp {}.", now, Game::FormNameOfPlayer(form + 1),
