@@ -69,6 +69,16 @@ float ShareCovered(const Rect& area, const std::vector<Rect>& covers) {
     return covered / (area.width * area.height);
 }
 
+/// Takes the plate's place on the screen if that is clear, and fades `whole` in or out to match.
+bool Claim(Element& plate, Element& whole, std::vector<Rect>& taken, bool always = false) {
+    const Rect area = plate.ScreenRect();
+    float& alpha = whole.groupAlpha;
+    const bool clear = always || ShareCovered(area, taken) <= (alpha < 1 ? ClearAgain : MostCovered);
+    alpha = Clamp01(alpha + (clear ? 1 : -1) * Time::Delta() / FadeSeconds);
+    if (clear) taken.push_back(area);
+    return clear;
+}
+
 /// The byte of the space at which a bubble's line breaks, or 0.
 std::size_t BreakOf(std::string_view speech) {
     std::size_t fallback = 0;
@@ -175,7 +185,7 @@ void UI::PlaceTags(const Camera& camera, Vec3 player) {
 }
 
 /// Fades out the tags that lie behind a nearer one or behind a panel, so that the rest can be read.
-/// What a real person says is always shown.
+/// What a real person says is always shown; streak badges get what room is left.
 void UI::UntangleTags() {
     std::vector<Rect> taken{hud.stats->ScreenRect(), hud.wallet->ScreenRect()};
     for (const Ref<Element>& panel : controls.panels) {
@@ -188,15 +198,23 @@ void UI::UntangleTags() {
     }
     std::ranges::stable_sort(nearestFirst, {}, &Tag::depth);
 
+    std::vector<Element*> badges;
     for (const Tag* tag : nearestFirst) {
-        const Rect area = tag->root->ScreenRect();
-        float& alpha = tag->root->groupAlpha;
-        const bool kept = tag->a && (tag->a->isPlayer || (tag->a->isRemote && tag->a->bubbleT > 0));
-        const bool clear =
-            kept || ShareCovered(area, taken) <= (alpha < 1 ? ClearAgain : MostCovered);
-        alpha = Clamp01(alpha + (clear ? 1 : -1) * Time::Delta() / FadeSeconds);
-        if (clear) taken.push_back(area);
+        Element& root = *tag->root;
+        if (tag->m) {
+            Claim(root, root, taken);
+            continue;
+        }
+
+        const Agent& a = *tag->a;
+        const bool always = a.isPlayer || (a.isRemote && a.bubbleT > 0);
+        Element& bubble = *tag->bubbleText->Parent();
+        if (!Claim(a.hideName ? bubble : *tag->nameBg, root, taken, always) || a.hideName) continue;
+
+        if (bubble.Shown()) Claim(bubble, bubble, taken, always);
+        if (a.streak > 1) badges.push_back(tag->streakText->Parent());
     }
+    for (Element* badge : badges) Claim(*badge, *badge, taken);
 
     // The nearer is drawn over the farther.
     const auto drawnAt = [&](const Tag* tag) {

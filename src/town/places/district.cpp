@@ -34,7 +34,7 @@ constexpr Station Stations[] = {
     {Bench, {-6.6f, 15}}, {Bench, {-2.4f, 15}}, {Bench, {1.9f, 15}}, {Bench, {6.1f, 15}, 3},
 
     {Pull, {-6.6f, 19.6f}}, {Squat, {-2.9f, 19.5f}}, {Pull, {3.3f, 19.6f}},
-    {Squat, {6.9f, 19.5f}}, {Squat, {10.1f, 19.5f}},
+    {Squat, {6.9f, 19.5f}}, {Squat, {13.2f, 19.5f}},
 };
 // clang-format on
 
@@ -71,9 +71,11 @@ void FrontAndSides(Gym& gym) {
         kit.Ball({side * 2.5f, 2.1f, Hall.south}, 0.26f, Glowing(Lamplight));
 
         const auto wall = kit.At({side * Hall.east, Hall.Center().z, side * 90});
-        Wall(kit, Area::At(0, 0, Hall.Depth(), 0.4f), 4.4f, Cream, Orange);
-        kit.Panel({0, 0.5f, -0.22f}, {Hall.Depth(), 1}, Navy);
-        kit.Panel({0, 3.9f, -0.22f}, {Hall.Depth(), 0.3f}, Orange);
+        // It runs on to the street, over the neighbour's mural.
+        const float middle = side * Hall.south / 2;
+        Wall(kit, Area::At(middle, 0, Hall.north, 0.4f), 4.4f, Cream, Orange);
+        kit.Panel({middle, 0.5f, -0.22f}, {Hall.north, 1}, Navy);
+        kit.Panel({middle, 3.9f, -0.22f}, {Hall.north, 0.3f}, Orange);
         for (int i = 0; i < 3; ++i) {
             const Vec3 foot{side * 12 + i * 0.9f - 1.6f, 1, -0.225f};
             Stroke(kit, foot + Vec3::Up * 0.2f, foot + Vec3{1.5f, 2.55f, 0}, 0.5f,
@@ -165,7 +167,7 @@ void Clutter(Kit& kit) {
     DumbbellRack(kit, {Hall.east - 0.8f, 13.2f, West}, ClubColors);
     DumbbellRack(kit, {Hall.east - 0.8f, 15.9f, West}, ClubColors);
     StrayWeights(kit, {0, 20.2f, 15}, ClubColors);
-    GymBalls(kit, {13.7f, 19.6f});
+    GymBalls(kit, {10, 19.4f});
     PunchBag(kit, {-14.2f, 20});
     Kettlebells(kit, {-11.8f, 20.4f});
     Tyres(kit, {-9.6f, 19.8f});

@@ -150,12 +150,14 @@ void Shell(Gym& gym) {
         PottedPalm(kit, {side * 2.6f, 1.3f}, Gold);
 
         const auto wall = kit.At({side * (Hall.east - 0.4f), Hall.Center().z, side * 90});
-        Wall(kit, Area::At(0, 0.2f, Hall.Depth(), 0.4f), 4.6f, Cream, Gold);
+        // It runs on to the street, over the neighbour's mural.
+        const float middle = side * Hall.south / 2;
+        Wall(kit, Area::At(middle, 0.2f, Hall.north, 0.4f), 4.6f, Cream, Gold);
         for (const float x : {-11.5f, -7.0f, 0.0f, 7.0f, 11.5f}) {
             Slats(kit, x, 2.2f, 4.6f);
             kit.Box({x, 2.4f, -0.12f}, {0.3f, 1.1f, 0.14f}, Glowing(Lamplight));
         }
-        kit.Panel({0, 0.45f, -0.01f}, {Hall.Depth(), 0.9f}, Jade);
+        kit.Panel({middle, 0.45f, -0.01f}, {Hall.north, 0.9f}, Jade);
         for (const float x : {-3.5f, 3.5f}) DrumFace(kit, {x, 2.7f, -0.02f}, 1.3f, Jade, Gold);
     }
     gym.NameBoard({-5.2f, 1.3f}, {{}, "Hồ bơi · Xông hơi", Jade, Gold});

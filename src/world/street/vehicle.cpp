@@ -13,6 +13,10 @@ constexpr float GapToVehicle = 1.6f;
 constexpr float Patience = 1.3f;
 constexpr float QuietSeconds = 5;
 
+float StoppingDistance(float speed) {
+    return speed * speed / (2 * Braking);
+}
+
 }  // namespace
 
 void Vehicle::Tick() {
@@ -33,7 +37,8 @@ void Vehicle::Tick() {
 
 bool Vehicle::BlockedBy(const Agent& player) const {
     const Vec3 p = player.Position();
-    return Ahead(p) > 0 && Ahead(p) < len / 2 + GapToPlayer && std::abs(p.z - lane) < LaneHalfWidth;
+    const float room = std::max(GapToPlayer, StoppingDistance(cur) + GapToVehicle);
+    return Ahead(p) > 0 && Ahead(p) < len / 2 + room && std::abs(p.z - lane) < LaneHalfWidth;
 }
 
 bool Vehicle::Tailgating() const {
@@ -41,7 +46,8 @@ bool Vehicle::Tailgating() const {
         if (std::abs(other->lane - lane) > 0.5f) continue;
 
         const float gap = Ahead(other->object->Position());
-        if (gap > 0 && gap < (len + other->len) / 2 + GapToVehicle) return true;
+        const float overrun = std::max(StoppingDistance(cur) - StoppingDistance(other->cur), 0.0f);
+        if (gap > 0 && gap < (len + other->len) / 2 + GapToVehicle + overrun) return true;
     }
     return false;
 }
