@@ -73,7 +73,8 @@ float ShareCovered(const Rect& area, const std::vector<Rect>& covers) {
 bool Claim(Element& plate, Element& whole, std::vector<Rect>& taken, bool always = false) {
     const Rect area = plate.ScreenRect();
     float& alpha = whole.groupAlpha;
-    const bool clear = always || ShareCovered(area, taken) <= (alpha < 1 ? ClearAgain : MostCovered);
+    const bool clear =
+        always || ShareCovered(area, taken) <= (alpha < 1 ? ClearAgain : MostCovered);
     alpha = Clamp01(alpha + (clear ? 1 : -1) * Time::Delta() / FadeSeconds);
     if (clear) taken.push_back(area);
     return clear;

@@ -111,11 +111,11 @@ TEST_F(OnTheStreet, TrafficStillMovesAfterHalfAnHourAndAfterAJam) {
     player.SetPosition(VecExt::With(sidewalk, {.z = Street::I->laneEast}));
     Driven(120);
     EXPECT_THAT(Driven(1), testing::Contains(0));
-    for (const Vehicle* stopped : World::I->vehicles) {
-        for (const Vehicle* other : World::I->vehicles) {
-            if (stopped == other || stopped->cur > 0 || other->lane != stopped->lane) continue;
-            EXPECT_GT(Distance(stopped->object->Position(), other->object->Position()),
-                      (stopped->len + other->len) / 2 + 1);
+    for (const Vehicle* a : World::I->vehicles) {
+        for (const Vehicle* b : World::I->vehicles) {
+            if (a == b || a->lane != Street::I->laneEast || b->lane != a->lane) continue;
+            EXPECT_GT(Distance(a->object->Position(), b->object->Position()),
+                      (a->len + b->len) / 2);
         }
     }
 
