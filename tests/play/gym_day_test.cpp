@@ -61,6 +61,7 @@ TEST_F(Classes, SpinScoresWhileTheCadenceIsInTheZone) {
 
 TEST_F(Classes, YogaScoresAndRestoresWhileTheButtonFollowsTheBreath) {
     JoinClass(ClassKind::Yoga);
+    EXPECT_TRUE(game.Shows("HÍT VÀO…")) << "every class begins with breathing in";
     game.Play("hold \"GIỮ ĐỂ HÍT VÀO\"\nuntil \"THỞ RA…\"");
     const float co = Save().co;
     game.Wait(0.1);

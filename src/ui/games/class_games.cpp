@@ -175,10 +175,12 @@ class Yoga : public ClassGame {
         lungs = K::Bar(this, {.track = Groove, .fill = Green, .height = 20});
         button = PressButton::Make(this, "Breath", "GIỮ ĐỂ HÍT VÀO", {},
                                    {.skin = {Green, K::Ink}, .size = 42, .height = 160});
+        start = Time::Now();
     }
 
     std::string Step(const Studio& /*studio*/) override {
-        const float t = std::fmod(Time::Now(), 2 * BreathSeconds) / BreathSeconds;
+        // Every class begins with breathing in.
+        const float t = std::fmod(Time::Now() - start, 2 * BreathSeconds) / BreathSeconds;
         const bool inhale = t < 1;
         phase->SetText(inhale ? "HÍT VÀO…" : "THỞ RA…");
         K::SetFill(lungs, inhale ? t : 2 - t);
@@ -196,6 +198,7 @@ class Yoga : public ClassGame {
     Ref<Label> phase;
     Ref<Image> lungs;
     Ref<PressButton> button;
+    float start = 0;
 };
 
 }  // namespace
