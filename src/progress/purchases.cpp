@@ -28,12 +28,11 @@ void Game::Fulfil(const Product& product) {
         Dirty();
     } else if (product.kim > 0) {
         AddKim(product.kim, "Nạp " + product.name);
-    }
-
-    if (FirstBuyBonus(product)) {
-        save.firstBuys.push_back(product.id);
-        AddKim(product.kim * (Config::FirstBuyMultiplier - 1),
-               "Thưởng nạp lần đầu " + product.name);
+        if (FirstBuyBonus(product)) {
+            save.firstBuys.push_back(product.id);
+            AddKim(product.kim * (Config::FirstBuyMultiplier - 1),
+                   "Thưởng nạp lần đầu " + product.name);
+        }
     }
 }
 

@@ -96,6 +96,15 @@ TEST_F(Shopping, TheFirstPurchaseOfAPackIsDoubled) {
                             "Whey | Đổi từ Kim cương | +550 | Số dư 580"));
 }
 
+TEST_F(Shopping, OnlyADiamondPackPaysItsDiamondsAndItsFirstBuyBonus) {
+    for (const char* id : {"starter", "vip", "season"}) {
+        game->Fulfil({.id = id, .name = id, .kim = 500});
+    }
+
+    EXPECT_EQ(game->save.kim, 120);
+    EXPECT_THAT(game->save.firstBuys, testing::IsEmpty());
+}
+
 TEST_F(Shopping, TheStarterOfferLastsADayOrUntilItIsBought) {
     EXPECT_EQ(game->StarterLeftText(), "");
     game->StartStarterOffer();
