@@ -38,6 +38,28 @@ TEST_F(GymLife, AClassIsAnnouncedFillsAndSendsEverybodyOut) {
     EXPECT_LT(Distance(Player().Position(), Zumba().door->Position()), 1.5f);
 }
 
+TEST_F(GymLife, AFullClassTurnsThePlayerAwayAndItsEndLetsWalkersGoWhereTheyAre) {
+    game->gameMinutes = 18 * 60 + 59.5f;
+    RunFrames();
+    Agent& walker = *world->bots.at(1);
+    walker.object->SetPosition(world->venue->spawn->Position());
+    ASSERT_TRUE(world->JoinClass(*world->bots.at(0), Zumba()));
+    ASSERT_TRUE(world->JoinClass(walker, Zumba()));
+    world->PlayerJoin(Zumba());
+    EXPECT_EQ(ui.toast, "Lớp " + Zumba().Title() + " đã đủ người");
+    EXPECT_EQ(Player().studio, nullptr);
+
+    game->gameMinutes = 19 * 60 + 1;
+    RunFrames();
+    ASSERT_EQ(walker.state, AState::Walking);
+    const Vec3 underway = walker.Position();
+    game->gameMinutes = 19 * 60 + 15;
+    RunFrames();
+    EXPECT_EQ(walker.studio, nullptr);
+    EXPECT_EQ(walker.state, AState::Idle);
+    EXPECT_LT(Distance(walker.Position(), underway), 0.2f);
+}
+
 TEST_F(GymLife, AnotherGymsInstructorTellsOfAClassThatCannotBeJoined) {
     game->gameMinutes = 18 * 60 + 58;
     world->Travel(*world->FindVenue("park"), Arrival::Teleport);
