@@ -21,10 +21,13 @@ std::vector<Renderer*> PartsOf(Object& instance) {
 }
 
 void PaintBody(Object& instance, const RigData& data, const Look& look) {
+    const MaterialPtr& brows = Chibi::Mat(Dk(look.hair, 0.2f), 0.2f);
     for (SkinnedMeshRenderer* part : PartsOf<SkinnedMeshRenderer>(instance)) {
         if (IsEye(part->object->name)) {
             part->material = EyeMat();
         } else if (IsBrow(part->object->name)) {
+            // The skin texture draws the brows; the template's own hair would poke through ours.
+            part->material = brows;
             part->SetEnabled(false);
         } else {
             part->material = BodyMat(data.skin, look);
@@ -52,16 +55,18 @@ void Hair(Object* rig, const Bones& bones, const Look& look) {
     const MaterialPtr& material = Chibi::Mat(look.hair, 0.3f);
     for (MeshRenderer* part : PartsOf<MeshRenderer>(*hair)) part->material = material;
 
-    const auto skinned = PartsOf<SkinnedMeshRenderer>(*hair);
-    for (SkinnedMeshRenderer* part : skinned) {
+    bool bound = false;
+    for (SkinnedMeshRenderer* part : PartsOf<SkinnedMeshRenderer>(*hair)) {
         part->material = material;
+        if (part->bones.empty()) continue;
         for (Ref<Object>& bone : part->bones) {
-            if (Object* own = bones.Find(bone->name)) bone = own;
+            if (Object* own = bone ? bones.Find(bone->name) : nullptr) bone = own;
         }
-        Object* root = bones.Find(part->rootBone->name);
+        Object* root = part->rootBone ? bones.Find(part->rootBone->name) : nullptr;
         part->rootBone = root ? root : &bones["Head"];
+        bound = true;
     }
-    if (skinned.empty()) hair->AttachTo(&bones["Head"]);
+    if (!bound) hair->AttachTo(&bones["Head"]);
 }
 
 /// An anchor in whose space the model's head is as large as the primitive one.

@@ -49,7 +49,7 @@ Landmarks LandmarksOf(const Bones& bones) {
 const SkinnedMeshRenderer* BodyOf(Object& instance) {
     const SkinnedMeshRenderer* body = nullptr;
     for (const auto* part : instance.AllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
-        if (IsEye(part->object->name) || IsBrow(part->object->name)) continue;
+        if (!part->mesh || IsEye(part->object->name) || IsBrow(part->object->name)) continue;
         if (!body || part->mesh->positions.size() > body->mesh->positions.size()) body = part;
     }
     return body;
