@@ -43,11 +43,15 @@ void Ribs(Chibi& figure, const Look& look) {
 void Pectorals(Chibi& figure, const Look& look) {
     const float out = 0.01f * figure.form;
     const Vec3 size = Vec3{0.27f, 0.17f, 0.16f} * PectoralFactor[figure.form];
-    Chibi::Pairs(OnBody(figure), {{Sphere, {0.14f, 0.13f, 0.25f + out}, size, ChestColor(look)}});
-    if (look.shirtless && figure.form >= Muscular) {
-        Chibi::Pairs(OnBody(figure), {
+    const bool underlined = look.shirtless && figure.form >= Muscular;
+    for (const float side : Chibi::Sides) {
+        Chibi::Parts(OnBody(figure), {
+            {Sphere, {0.14f, 0.13f, 0.25f + out}, size, ChestColor(look)},
+        }, side);
+        if (!underlined) continue;
+        Chibi::Parts(OnBody(figure), {
             {Cube, {0.14f, 0.05f, 0.3f + out}, {0.2f, 0.012f, 0.04f}, LineColor(look)}, // underline
-        });
+        }, side);
     }
 }
 
@@ -91,8 +95,12 @@ void BackAndThighs(Chibi& figure, const Look& look, Color torsoColor) {
     const bool massive = figure.form >= Massive;
     const Vec3 lats = Vec3{0.14f, 0.36f, 0.3f} * (massive ? 1.2f : 1);
     const Vec3 trapezius = Vec3{0.28f, 0.14f, 0.26f} * (massive ? 1.25f : 1);
-    Chibi::Pairs(OnBody(figure), {{Sphere, {0.32f, 0.05f, -0.03f}, lats, torsoColor}});
-    Chibi::Pairs(figure.model, {{Sphere, {0.17f, 1.13f, -0.03f}, trapezius, ShoulderColor(look)}});
+    for (const float side : Chibi::Sides) {
+        Chibi::Parts(OnBody(figure), {{Sphere, {0.32f, 0.05f, -0.03f}, lats, torsoColor}}, side);
+        Chibi::Parts(figure.model, {
+            {Sphere, {0.17f, 1.13f, -0.03f}, trapezius, ShoulderColor(look)},
+        }, side);
+    }
     for (Object* leg : figure.legMesh) {
         Chibi::Part(leg, {Sphere, {0, 0.35f, 0.28f}, {0.86f, 0.62f, 0.6f}, ThighColor(look)});
     }

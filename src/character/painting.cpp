@@ -71,7 +71,7 @@ Tint TintBy(auto recolour) {
 }
 
 Tint TintOf(const Patch& patch, const Look& look, Color skinRatio) {
-    if (patch.zone == Patch::Zone::Unused) return TintBy([](float v) { return Color::White * v; });
+    if (patch.zone == Patch::Zone::Unused) return TintBy([](float v) { return Color{v, v, v, v}; });
     if (const Color cloth = ClothOn(patch, look); cloth.a > 0) {
         return TintBy([&](float) { return cloth.WithAlpha(1); });
     }
@@ -109,7 +109,7 @@ Texture Paint(const SkinMap& skin, const Look& look) {
     for (std::size_t texel = 0; texel < painted.pixels.size(); ++texel) {
         const Tint& tint = tints[skin.patchOf[texel]];
         const Color32 base = skin.base.pixels[texel];
-        painted.pixels[texel] = {tint[base.r].r, tint[base.g].g, tint[base.b].b};
+        painted.pixels[texel] = {tint[base.r].r, tint[base.g].g, tint[base.b].b, tint[base.a].a};
     }
     return painted;
 }

@@ -86,13 +86,14 @@ TEST(Painting, ReachesTwoTexelsPastAnIslandAndNoFurther) {
     const Mesh mesh{.uvs = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}},
                     .indices = {0, 1, 2, 2, 1, 3}};
     const std::vector<Vec3> points = {Arm(0.15f), Arm(0.3f), Arm(0.15f), Arm(0.3f)};
-    const auto skin = SkinMap::Chart(Texture(16, 16, Grey), mesh, points, Marks);
+    constexpr Color32 Veil{128, 128, 128, 90};
+    const auto skin = SkinMap::Chart(Texture(16, 16, Veil), mesh, points, Marks);
     ASSERT_TRUE(skin);
 
     const Look look{.sleeves = true};
     const Texture painted = Paint(*skin, look);
     for (int i = 0; i < 16; ++i) {
-        const Color32 expected = i >= 2 && i <= 13 ? look.shirt.Bytes() : Grey;
+        const Color32 expected = i >= 2 && i <= 13 ? look.shirt.Bytes() : Veil;
         EXPECT_EQ(painted.At(i, 8), expected) << "column " << i;
         EXPECT_EQ(painted.At(8, i), expected) << "row " << i;
     }

@@ -1,4 +1,5 @@
 #include "character/chibi.h"
+#include "character/rig_data.h"
 #include "platform/core/lists.h"
 #include "platform/scene/renderers.h"
 #include "support/near.h"
@@ -56,6 +57,19 @@ TEST(PrimitiveFigure, HasThePartsOfItsLook) {
         {"sport glasses", {.glasses = true, .glassesStyle = Look::SportGlasses}, 6},
     };
     for (const auto& [what, look, more] : cases) EXPECT_EQ(PartCount(look), Plain + more) << what;
+}
+
+TEST(PrimitiveFigure, PrintsClearOfTheShirtOnEveryChest) {
+    constexpr float ShirtFront = 0.33f;
+    for (const bool female : {false, true}) {
+        for (int form = 0; form <= Look::TopForm; ++form) {
+            Chibi& figure =
+                Primitive({.sleeves = true, .form = form, .female = female, .print = "PT"});
+            const Object* chest = Bones(*figure.object).Find("Chu in");
+            ASSERT_TRUE(chest);
+            EXPECT_GT(chest->Position().z, ShirtFront) << (female ? "woman" : "man") << form;
+        }
+    }
 }
 
 TEST(PrimitiveFigure, GrowsWithMuscleAndEasesBackFromAPop) {
