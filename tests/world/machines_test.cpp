@@ -122,3 +122,19 @@ TEST_F(Machines, YieldingAMachineThatIsNoLongerYoursPaysNothing) {
     EXPECT_EQ(MachineNo(0).occupant, &other);
     EXPECT_EQ(game->save.polite, 0);
 }
+
+// Every device names a machine alike, halves going to the even neighbour, and keeps the name.
+TEST_F(Machines, AMachineIsNamedInDecimetresWhereItFirstStood) {
+    const struct {
+        Vec3 at;
+        std::string_view id;
+    } cases[] = {
+        {{0.25f, 0, 0.75f}, "2_8"}, {{1.5f, 7, -2.25f}, "15_-22"}, {{-0.04f, 0, 0}, "0_0"}};
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        Machine& m = MachineNo(i);
+        m.object->SetPosition(cases[i].at);
+        EXPECT_EQ(m.NetId(), cases[i].id);
+        m.object->SetPosition({9, 0, 9});
+        EXPECT_EQ(m.NetId(), cases[i].id);
+    }
+}
