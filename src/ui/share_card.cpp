@@ -172,9 +172,9 @@ Element* ShareCard::Build(Element* parent) {
     return card;
 }
 
-std::string ShareCard::Boast() {
+std::string ShareCard::Boast(int form) {
     return Format("Body của tui trong {}: {}, cấp {}, chuỗi {} ngày!{}", Config::GameName,
-                  FormName(), Game::I->Level() + 1, StreakDays(),
+                  Game::FormNameOfPlayer(form), Game::I->Level() + 1, StreakDays(),
                   ShareLink().empty() ? "" : " Vô tập chung nè: " + ShareLink());
 }
 

@@ -11,8 +11,8 @@ namespace ShareCard {
 /// As it stands now, over the whole parent.
 Element* Build(Element* parent);
 
-/// The words that go with the picture.
-std::string Boast();
+/// The words that go with the picture of a body of that form.
+std::string Boast(int form);
 
 /// Host and path alone.
 std::string ShortLink(std::string_view url);

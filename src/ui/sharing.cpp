@@ -59,6 +59,7 @@ Routine UI::ShareRoutine() {
     if (std::exchange(share.sharing, true)) co_return;
 
     share.pill->Hide();
+    const int form = Config::FormOf(Game::I->Level());
     StrikePose(*World::I->player);
     SetCamera(FittingRoom::Mode::Share);
     const Ref<Element> card = ShareCard::Build(canvas);
@@ -66,10 +67,12 @@ Routine UI::ShareRoutine() {
 
     Texture shot;
     co_await Screenshot::Capture(&shot);
-    card->object->Destroy();
+    if (card) card->object->Destroy();
     SetCamera(FittingRoom::Mode::Off);
     share.sharing = false;
 
+    // In the words of the card, before the share counts towards the day.
+    const std::string boast = ShareCard::Boast(form);
     Game::I->Track("share");
-    ShareImage(shot.EncodePng(), ShareCard::Boast());
+    ShareImage(shot.EncodePng(), boast);
 }
