@@ -1,6 +1,7 @@
 #include "catalog/live_content.h"
 #include "platform/device/files.h"
 #include "play/gym_visit.h"
+#include "ui/share_card.h"
 
 namespace {
 
@@ -39,6 +40,29 @@ TEST_F(Share, AFlexBecomesAPictureOfTheScreenWithTheCardOnIt) {
     EXPECT_EQ(Game::I->Today("share"), 1);
     EXPECT_TRUE(game.Shows("Menu"));
     EXPECT_FALSE(game.Shows("Hôm nay tôi đã tập"));
+}
+
+TEST_F(Share, APlayerOnAMachineIsPicturedTrainingThere) {
+    Machine& bench = MachineOf(MType::Bench);
+    Approach(bench);
+    const Agent& player = *World::I->player;
+    const Vec3 facing = player.object->Forward();
+    UI::I->OfferShare();
+    game.Tap(Offer);
+    game.Until([&] { return !game->shared.empty(); }, 2);
+    EXPECT_EQ(player.machine, &bench);
+    EXPECT_LT(Distance(player.object->Forward(), facing), 1e-4f);
+}
+
+TEST(ShareLink, ShortensToHostAndPath) {
+    const std::pair<const char*, const char*> links[] = {
+        {"https://ironvale.example/tai/?ref=anh", "ironvale.example/tai"},
+        {"http://ironvale.example//", "ironvale.example"},
+        {"ironvale.example/a?b?c", "ironvale.example/a"},
+        {"?ref=anh", "?ref=anh"},
+        {"https://a.example/http://b", "a.example/b"},
+    };
+    for (const auto& [link, shown] : links) EXPECT_EQ(ShareCard::ShortLink(link), shown) << link;
 }
 
 TEST_F(Share, TheOfferGoesWithTimeOrAsSoonAsASheetOpens) {
