@@ -17,7 +17,9 @@ const ClassRow& RowOf(ClassKind kind) {
         {20, "Đạp xe", "Phòng đạp xe", "Thầy Tùng"},
         {40, "Yoga", "Phòng yoga", "Cô Lan"},
     };
-    return ClampedAt(Classes, static_cast<int>(kind));
+    // A kind that no row names takes the last row's.
+    const auto row = static_cast<std::size_t>(kind);
+    return row < std::size(Classes) ? Classes[row] : Classes[std::size(Classes) - 1];
 }
 
 }  // namespace

@@ -119,6 +119,10 @@ TEST(Catalog, LookupsOutsideATableFallBack) {
     EXPECT_EQ(Config::SeasonName(7), "Mùa 8 · Giáng sinh");
     EXPECT_EQ(Config::SeasonName(-1), "Mùa 0 · Mùa mưa");
     EXPECT_EQ(Config::XpFor("Rep"), 0);
+    for (const int kind : {-1, 3}) {
+        EXPECT_EQ(Config::ClassName(static_cast<ClassKind>(kind)), "Yoga") << kind;
+        EXPECT_EQ(Config::ClassStart(static_cast<ClassKind>(kind)), 40) << kind;
+    }
     EXPECT_EQ(Reward{.item = "nothing"}.Text(), "nothing");
     for (const char* text : {"", "#fff", "ff7a1a", "#ff7a1g"})
         EXPECT_EQ(Config::Hex(text), Color::Clear);
