@@ -38,12 +38,6 @@ std::string Header() {
         Screen::Width(), Screen::Height(), CrashLog::Safe() ? "\nCHẾ ĐỘ AN TOÀN" : "");
 }
 
-void OnLog(std::string_view message, std::string_view stack, LogType type) {
-    if (type == LogType::Log || type == LogType::Warning) return;
-    CrashLog::Write(
-        Format("[{}] {}\n{}", Log::NameOf(type), message, FirstChars(stack, MaxStackChars)));
-}
-
 }  // namespace
 
 void CrashLog::Init() {
@@ -63,6 +57,11 @@ void CrashLog::Write(std::string_view text) {
     ++lines;
     const std::string line = Format("{} {}\n", Clock::LocalNow().ToText("HH:mm:ss"), text);
     std::ignore = Files::Append(LogPath(), line);
+}
+
+void CrashLog::OnLog(std::string_view message, std::string_view stack, LogType type) {
+    if (type == LogType::Log || type == LogType::Warning) return;
+    Write(Format("[{}] {}\n{}", Log::NameOf(type), message, FirstChars(stack, MaxStackChars)));
 }
 
 void CrashLog::Mark(std::string_view milestone) {

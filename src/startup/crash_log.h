@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/log.h"
+
 /// The run log: a small text file about this run, from which the next run learns whether this one
 /// ended badly. No failure leaves it; a line that cannot be written is lost.
 namespace CrashLog {
@@ -16,6 +18,8 @@ void Write(std::string_view text);
 void Mark(std::string_view milestone);
 /// Marks the run as healthy. Without this, the next run takes it for crashed.
 void Ok();
+/// The engine's log: errors, assertions and exceptions with the start of their stack. Any thread.
+void OnLog(std::string_view message, std::string_view stack, LogType type);
 /// For the host, as it begins to draw a frame: marks the first three.
 void OnRender(int cameras);
 

@@ -59,6 +59,22 @@ TEST_F(RunLog, HoldsTheHeaderMarksAndErrorsButNoWarnings) {
                     "08:02:03 [OK] Game chạy ổn định", "08:02:03 [Error] broken"));
 }
 
+TEST_F(RunLog, KeepsOnlyFailuresOfTheEngineAndTheStartOfTheirStack) {
+    CrashLog::Init();
+    const std::string stack(1000, 's');
+    CrashLog::OnLog("info", stack, LogType::Log);
+    CrashLog::OnLog("careful", stack, LogType::Warning);
+    CrashLog::OnLog("broken", stack, LogType::Error);
+    CrashLog::OnLog("false", "", LogType::Assert);
+    CrashLog::OnLog("thrown", "", LogType::Exception);
+
+    std::vector<std::string> lines = Lines();
+    lines.erase(lines.begin(), lines.begin() + HeaderLines);
+    EXPECT_THAT(lines,
+                ElementsAre(EndsWith(" [Error] broken"), std::string(600, 's'),
+                            EndsWith(" [Assert] false"), "", EndsWith(" [Exception] thrown"), ""));
+}
+
 TEST_F(RunLog, TakesExactly301LinesFromAnyThreadsAndThenNotEvenTheMarker) {
     CrashLog::Init();
     const auto flood = [] {
