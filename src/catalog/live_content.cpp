@@ -104,7 +104,11 @@ std::optional<LiveData> Parse(std::string_view json) {
     if (json.empty()) return std::nullopt;
 
     std::optional<LiveData> document = FromJson<LiveData>(json);
-    if (!document) Log::Warning("live-content lỗi: not a JSON object of the expected shape");
+    if (!document) {
+        const std::string syntax = JsonSyntaxError(json);
+        Log::Warning("live-content lỗi: " +
+                     (syntax.empty() ? "not an object, or a value of the wrong kind" : syntax));
+    }
     return document;
 }
 

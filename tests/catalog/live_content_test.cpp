@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "catalog/config.h"
+#include "platform/core/log.h"
 #include "platform/device/files.h"
 #include "platform/scene/resources.h"
 #include "support/frames.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -115,6 +117,29 @@ TEST_F(LiveContentTest, AFailedFetchLeavesWhatWasInForce) {
 
     EXPECT_EQ(LiveContent::Current.version, 1);
     EXPECT_FALSE(Files::Exists(cache));
+}
+
+TEST_F(LiveContentTest, AnUnusableDocumentIsNoneAndLeavesAWarningThatSaysWhy) {
+    std::vector<std::string> warnings;
+    Log::Listen([&](std::string_view line, auto, LogType type) {
+        if (type == LogType::Warning) warnings.emplace_back(line);
+    });
+    const std::pair<const char*, const char*> Cases[] = {
+        {R"({"version":)", "parse error"},
+        {R"({"version":"2"})", "wrong kind"},
+        {"[]", "not an object"},
+    };
+    for (const auto& [text, why] : Cases) {
+        warnings.clear();
+        EXPECT_FALSE(LiveContent::Parse(text)) << text;
+        EXPECT_THAT(warnings, ElementsAre(AllOf(testing::StartsWith("live-content lỗi: "),
+                                                testing::HasSubstr(why))))
+            << text;
+    }
+    Log::Listen(nullptr);
+
+    EXPECT_FALSE(LiveContent::Parse(""));
+    EXPECT_THAT(warnings, testing::SizeIs(1)) << "An empty text is merely no document";
 }
 
 TEST(AppVersions, CompareNumberByNumber) {

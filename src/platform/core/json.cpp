@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "platform/core/text.h"
 
@@ -55,6 +56,15 @@ std::optional<Json> Json::Parse(std::string_view text) {
     Json root;
     root.node = std::move(document);
     return root;
+}
+
+std::string JsonSyntaxError(std::string_view text) {
+    try {
+        std::ignore = Node::parse(text);
+        return "";
+    } catch (const Node::exception& error) {
+        return error.what();
+    }
 }
 
 bool Json::IsNull() const {

@@ -140,6 +140,9 @@ template <class Record>
     return true;
 }
 
+/// Why the text is no JSON, in the parser's words; empty when it is JSON.
+std::string JsonSyntaxError(std::string_view text);
+
 /// A document laid over a new record; nothing where `OverlayJson` would refuse.
 template <class Record>
 std::optional<Record> FromJson(std::string_view text) {
