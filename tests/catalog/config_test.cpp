@@ -128,6 +128,29 @@ TEST(Catalog, LookupsOutsideATableFallBack) {
         EXPECT_EQ(Config::Hex(text), Color::Clear);
 }
 
+TEST(Catalog, RewardsFollowTheirTiersRanksAndMilestones) {
+    const std::pair<Reward, const char*> Cases[] = {
+        {Config::PremReward(3), "+10 Kim cương"},
+        {Config::PremReward(4), "+41 Whey"},
+        {Config::PremReward(30), "Lửa"},
+        {Config::FreeReward(4), "+18 Whey"},
+        {Config::FreeReward(5), "Băng đô xanh"},
+        {*Config::StreakReward(7), "+10 Kim cương"},
+        {Config::LoginRewards[6], "Áo thun Chăm chỉ"},
+        {Config::WeekReward(3).reward, "+25 Kim cương"},
+        {Config::WeekReward(10).reward, "+150 Whey"},
+        {Config::WeekReward(11).reward, "+30 Whey"},
+    };
+    for (const auto& [reward, text] : Cases) EXPECT_EQ(reward.Text(), text);
+
+    EXPECT_FALSE(Config::StreakReward(8));
+    EXPECT_EQ(Config::WeekReward(1).title, "Vua đẩy tạ");
+    EXPECT_EQ(Config::WeekReward(4).title, "Top 10 Ironvale");
+    EXPECT_EQ(Config::WeekReward(11).title, "");
+    for (const char* key : {"share", "swim"}) EXPECT_EQ(Config::XpFor(key), 0) << key;
+    EXPECT_EQ(Config::XpFor("mission"), 60);
+}
+
 TEST(Catalog, TheBodyChangesFormEveryThreeLevels) {
     for (int level = 0; level <= Config::LastLevel; ++level)
         EXPECT_EQ(Config::FormOf(level), level / 3);
