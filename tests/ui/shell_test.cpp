@@ -55,6 +55,48 @@ TEST_F(Shell, TypedTextOpensNoTagAnywhere) {
     EXPECT_EQ(shown, 8);
 }
 
+TEST_F(Shell, TheHudRoundsItsFiguresDown) {
+    Game::I->totalKg = 52'340'000;
+    for (const int played : {59, 61}) {
+        Game::I->save.playSec = static_cast<float>(played);
+        game.Wait(0.3);
+        EXPECT_TRUE(game.Shows("Cả phòng đã nâng 52.340 tấn"));
+        EXPECT_TRUE(game.Shows(Format("Đã chơi {} phút hôm nay", played / 60)));
+    }
+
+    Game::I->gameMinutes = 19 * 60 + 59.8f;
+    game.Wait(0.3);
+    EXPECT_TRUE(game.Shows("Lớp tiếp: Dân vũ 20:00 · còn 1 phút"));
+}
+
+TEST_F(Shell, StaminaTurnsRedBelowAQuarter) {
+    const Image* fill = nullptr;
+    for (const Image* image : Find("SB")->object->AllInChildren<Image>(Inactive::Include)) {
+        if (image->object->name == "Fill") fill = image;
+    }
+    ASSERT_TRUE(fill);
+    for (const float below : {0.0f, 1.0f}) {
+        Game::I->stamina = Game::I->MaxStamina() / 4 - below;
+        game.Wait(1.0 / 60);
+        EXPECT_EQ(fill->color, below > 0 ? K::Bad : K::Good) << below;
+    }
+}
+
+TEST_F(Shell, TheStickHidesWhileThePlayerTrainsOrIsInAClass) {
+    game.Wait(0.1);
+    EXPECT_TRUE(Find("Joystick")->Shown());
+    TakeABench();
+    EXPECT_FALSE(Find("Joystick")->Shown());
+
+    game.Tap("Rời máy");
+    game.Wait(0.1);
+    EXPECT_TRUE(Find("Joystick")->Shown());
+    World::I->player->studio = World::I->studios.at(0);
+    game.Wait(0.1);
+    EXPECT_FALSE(Find("Joystick")->Shown());
+    World::I->player->studio = nullptr;
+}
+
 TEST_F(Shell, ALongToastStaysOnTheScreenAndGoesInTime) {
     UI::I->Toast("Trước");
     game.Wait(2);

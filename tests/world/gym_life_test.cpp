@@ -1,3 +1,4 @@
+#include "character/chibi.h"
 #include "world/control/fitting_room.h"
 #include "world/control/player_control.h"
 #include "world/people/pet.h"
@@ -127,10 +128,103 @@ TEST_F(GymLife, ARemoteLookOutOfRangeIsClamped) {
     EXPECT_EQ(look.form, Look::TopForm);
 }
 
+TEST_F(GymLife, ARemotePlayerWithoutItemsWearsNothingSpecial) {
+    Agent& stranger = world->SpawnRemote("Khách", Player().Position(), {.muscle = 7});
+    EXPECT_EQ(stranger.aura, 0);
+    EXPECT_EQ(stranger.effect, Agent::NoEffect);
+    EXPECT_EQ(stranger.flexPose, Pose::Flex);
+    EXPECT_EQ(stranger.petId, Agent::NoPet);
+
+    world->RebuildRemote(stranger, {.items = {"fx_fire", "pose_heart", "pet_heo"}});
+    EXPECT_EQ(stranger.effect, "fx_fire");
+    EXPECT_EQ(stranger.flexPose, Chibi::FlexPose(Config::Cos("pose_heart")->style));
+    const Ref<Pet> pet = stranger.pet;
+    ASSERT_TRUE(pet);
+
+    world->SetPet(stranger, "pet_heo");
+    EXPECT_EQ(stranger.pet, pet);
+    world->SetPet(stranger, "no such pet");
+    EXPECT_FALSE(pet);
+    EXPECT_FALSE(stranger.pet);
+}
+
+TEST_F(GymLife, TryingOnAPoseOrAnEffectKeepsTheWornOnesAndAnEmptyClearBuildsNothing) {
+    const Ref<Chibi> figure = Player().chibi;
+    world->ClearTryOn();
+    EXPECT_EQ(Player().chibi, figure);
+
+    const Pose worn = Player().flexPose;
+    const std::string effect = Player().effect;
+    world->TryOn({"pose_heart", "fx_fire"});
+    EXPECT_NE(Player().chibi, figure);
+    EXPECT_EQ(Player().flexPose, worn);
+    EXPECT_EQ(Player().effect, effect);
+}
+
 TEST_F(GymLife, AMotorbikeStopsForThePlayerAndHonks) {
     Vehicle& bike = *world->vehicles.at(0);
     const Vec3 inTheWay{bike.object->Position().x + 3, 0, bike.lane};
     Player().object->SetPosition(inTheWay);
     ASSERT_TRUE(RunUntil([&] { return bike.rider->bubbleT > 0; }, 3));
     EXPECT_LT(bike.object->Position().x, inTheWay.x - 2);
+}
+
+struct LevelUp : GymLife {
+    static constexpr std::array LevelLines = {"Ủa sao to ra vậy?", "Ăn gì mà lớn nhanh vậy",
+                                              "Chúc mừng lên cấp!"};
+    static constexpr std::array EvolutionLines = {"Trời ơi khác hẳn luôn!", "Ủa ai đây?",
+                                                  "Đô quá trời!"};
+
+    /// Puts the bots that far east of the player, in list order, the first one lazy.
+    std::vector<Agent*> Around(std::initializer_list<float> distances) {
+        std::vector<Agent*> placed;
+        for (const float distance : distances) {
+            Agent& bot = *world->bots.at(placed.size());
+            bot.object->SetPosition(Player().Position() + Vec3{distance, 0, 0});
+            bot.lazy = placed.empty();
+            bot.ClearBubble();
+            placed.push_back(&bot);
+        }
+        return placed;
+    }
+
+    static bool SaysOneOf(const Agent& bot, std::span<const char* const> lines) {
+        return bot.bubbleT > 0 && std::ranges::find(lines, bot.bubble) != lines.end();
+    }
+};
+
+TEST_F(LevelUp, WithinAFormTheTwoNearestEagerBotsCongratulateAndTheUnlockedGymIsNamed) {
+    game->save.name = "Tèo";
+    const std::vector<Agent*> bots = Around({2, 9, 5, 8, 3});
+    game->LeveledUp.Emit(2);
+    RunSeconds(1.3f);
+
+    EXPECT_EQ(ui.toast, Format("Lên cấp 3: {}! Thể lực tối đa {}", Config::LevelName[2],
+                               RoundToInt(game->MaxStamina())));
+    EXPECT_THAT(ui.notices, testing::ElementsAre("Tèo vừa lên cấp 3 · " + Config::LevelName[2],
+                                                 "Đã mở khóa Gym hẻm. Mở Bản đồ để tới đó."));
+    const std::vector<bool> spoke = {
+        SaysOneOf(*bots[0], LevelLines), SaysOneOf(*bots[1], LevelLines),
+        SaysOneOf(*bots[2], LevelLines), SaysOneOf(*bots[3], LevelLines),
+        SaysOneOf(*bots[4], LevelLines)};
+    EXPECT_THAT(spoke, testing::ElementsAre(false, false, true, true, false));
+    EXPECT_EQ(Player().bubble, "Lên cấp rồi!");
+}
+
+TEST_F(LevelUp, ANewFormEvolvesOnceAndTheLevelToastFollows) {
+    game->save.name = "Tèo";
+    const std::vector<Agent*> bots = Around({2, 10, 9.5f});
+    game->LeveledUp.Emit(3);
+
+    EXPECT_FALSE(SaysOneOf(*bots[0], EvolutionLines));
+    EXPECT_FALSE(SaysOneOf(*bots[1], EvolutionLines));
+    EXPECT_TRUE(SaysOneOf(*bots[2], EvolutionLines));
+    EXPECT_THAT(ui.toast, testing::StartsWith("Lên cấp 4: "));
+    EXPECT_THAT(ui.notices, testing::ElementsAre(
+                                "Tèo vừa tiến hóa thành dáng " + Game::FormNameOfPlayer(1) + "!",
+                                "Tèo vừa lên cấp 4 · " + Config::LevelName[3]));
+
+    ui.notices.clear();
+    game->LeveledUp.Emit(4);
+    EXPECT_THAT(ui.notices, testing::Not(testing::Contains(testing::HasSubstr("tiến hóa"))));
 }
