@@ -1,4 +1,5 @@
 #include "platform/device/input.h"
+#include "platform/device/screen.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/physics.h"
 #include "world/control/player_control.h"
@@ -86,6 +87,60 @@ TEST_F(Walking, APressTapsOrOrbitsByHowFarItMoves) {
     EXPECT_FLOAT_EQ(control.yaw, 30);
     Drag({270, 300}, {280, 300});
     EXPECT_TRUE(Player().Moving());
+}
+
+TEST_F(Walking, ATapOnAnInstructorAClassMemberOrAnUnnamedPasserByWalksNowhere) {
+    Studio& studio = *world->allStudios.at(0);
+    Agent& member = *world->bots.at(0);
+    member.studio = &studio;
+    member.state = AState::InClass;
+    Agent& passerBy = *world->bots.at(1);
+    passerBy.isStreet = passerBy.hideName = true;
+    for (Agent* b : {studio.instructor.Get(), &member, &passerBy}) {
+        b->object->SetPosition({6, 0, 0});
+        PlayerControl::TapAgent(*b);
+        EXPECT_FALSE(Player().Moving()) << b->displayName;
+    }
+
+    PlayerControl::TapAgent(*world->bots.at(2));
+    EXPECT_TRUE(Player().Moving());
+}
+
+TEST_F(Walking, ATapOnTheHeldMachineOrOnTheOwnClassFloorChangesNothing) {
+    world->Occupy(Player(), MachineNo(0));
+    PlayerControl::TapMachine(MachineNo(0));
+    EXPECT_EQ(Player().machine, &MachineNo(0));
+    EXPECT_FALSE(Player().Moving());
+
+    Studio& studio = *world->allStudios.at(0);
+    studio.area = {studio.object->Position(), {3, 1, 3}};
+    world->Travel(*world->FindVenue("district"), Arrival::Teleport);
+    Player().studio = &studio;
+    ui.title.clear();
+    PlayerControl::TapFloor(studio.object->Position());
+    EXPECT_EQ(ui.title, "");
+    EXPECT_FALSE(Player().Moving());
+    Player().studio = nullptr;
+    PlayerControl::TapFloor(studio.object->Position());
+    EXPECT_EQ(ui.title, "class");
+}
+
+TEST_F(Walking, TheCameraTakesTheScreensShapeAndCutsAfterALongJump) {
+    const Object& camera = *Camera::Main()->object;
+    RunSeconds(2);
+    EXPECT_NEAR(camera.Position().y, PlayerControl::I->offsetPortrait.y, 0.3f);
+    Screen::Set({.width = 960, .height = 540});
+    RunFrames();
+    EXPECT_NEAR(camera.Position().y, PlayerControl::I->offsetLandscape.y, 0.3f);
+    Screen::Set({});
+
+    for (const float jump : {20, 30}) {
+        const float from = camera.Position().x;
+        Player().object->SetPosition(Player().Position() + Vec3{jump, 0, 0});
+        RunFrames();
+        EXPECT_EQ(camera.Position().x - from > jump - 0.01f, jump > 25) << jump;
+        RunSeconds(3);
+    }
 }
 
 TEST_F(Walking, TwoFingersZoomWithinLimits) {

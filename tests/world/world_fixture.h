@@ -16,6 +16,7 @@ struct Witness : Presenter, Room {
     void CloseSheet() override { options.clear(); }
     bool SheetOpen() const override { return !options.empty(); }
     void PassSheet(Venue& venue) override { title = "pass " + venue.id; }
+    void ClassSheet(Studio&) override { title = "class"; }
     void RPS(Agent&, std::function<void(bool)> done) override { endDuel = std::move(done); }
     Vec2 Stick() const override { return stick; }
 
