@@ -153,6 +153,10 @@ void UI::RefreshBuffs() {
         Image* chip = K::Img(hud.buffsBox, tired ? "#ffe1e2"_rgb : K::Paper, "Buff");
         K::H(chip, {.margins = Pad(16, 4), .align = Align::MiddleLeft});
         K::T(chip, Format("{} · {}s", Config::BuffLabel(id), CeilToInt(left)),
-             {.size = 22, .color = tired ? K::Bad : K::Ink, .bold = true, .wrap = false});
+             {.size = 22,
+              .color = tired ? K::Bad : K::Ink,
+              .align = Align::MiddleCenter,
+              .bold = true,
+              .wrap = false});
     }
 }
