@@ -146,4 +146,26 @@ TEST_F(Rewards, LeavingTheWheelKeepsThePrizeAndSkipsTheShow) {
     EXPECT_FALSE(game.Shows("vừa quay được"));
 }
 
+TEST_F(Rewards, ADuplicatePrizeBecomesDiamondsWithNothingToWear) {
+    for (const CosItem& item : Config::Cosmetics) Save().owned.push_back(item.id);
+    Save().spinPity = Config::SpinPity;
+    Open("Vòng quay");
+    game.Tap("Quay miễn phí");
+    game.Until("trùng đồ nên đổi thành Kim cương", 5);
+    EXPECT_FALSE(game.Shows("Mặc ngay"));
+    EXPECT_TRUE(game.Shows("Tèo vừa quay được +"));
+}
+
+TEST_F(Rewards, TheStreakRowSaysWhatTodayStillNeeds) {
+    const struct {
+        int reps;
+        const char* ending;
+    } days[] = {{12, "· hôm nay 12/30"}, {30, "· hôm nay đã đủ"}, {45, "· hôm nay đã đủ"}};
+    for (const auto& day : days) {
+        Save().today = {{"rep", day.reps}};
+        Open("Sự kiện");
+        EXPECT_TRUE(game.Shows(day.ending)) << day.reps;
+    }
+}
+
 }  // namespace
