@@ -5,7 +5,9 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <optional>
 
 #include "platform/core/text.h"
 #include "server/rooms/lobby.h"
@@ -57,6 +60,30 @@ double Now() {
 awaitable<void> SleepUntil(Steady::time_point time) {
     asio::steady_timer timer(co_await asio::this_coro::executor, time);
     co_await timer.async_wait(use_awaitable);
+}
+
+/// Runs the job on a worker, and the caller on as soon as that job is done, whatever else waits for
+/// the worker. What the job throws, the caller does.
+template <class Job, class Result = std::invoke_result_t<Job>>
+awaitable<Result> OnWorker(asio::thread_pool& workers, Job job) {
+    const auto start = [&workers](auto caller, Job job) {
+        asio::post(workers, [caller = std::move(caller), job = std::move(job)]() mutable {
+            std::exception_ptr error;
+            std::optional<Result> result;
+            try {
+                result = job();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            const auto home = asio::get_associated_executor(caller);
+            asio::post(home, [caller = std::move(caller), error, result = std::move(result),
+                              work = asio::make_work_guard(home)]() mutable {
+                std::move(caller)(error, result ? std::move(*result) : Result{});
+            });
+        });
+    };
+    return asio::async_initiate<const asio::use_awaitable_t<>, void(std::exception_ptr, Result)>(
+        start, use_awaitable, std::move(job));
 }
 
 /// One player's room socket.
@@ -261,8 +288,8 @@ private:
 
             const ApiRequest request = ToApi(*incoming);
             if (request.Path() == "/ws" && websocket::is_upgrade(*incoming)) {
-                const Identity account =
-                    co_await asio::co_spawn(store, Identify(request), use_awaitable);
+                const Identity account = co_await OnWorker(
+                    store, [&] { return accounts.Identify(request.Query("token")); });
                 const auto player = std::make_shared<RoomSocket>(stream.release_socket(), account);
                 co_return co_await player->Run(*incoming, lobby);
             }
@@ -274,23 +301,15 @@ private:
     }
 
     awaitable<ApiReply> Answer(const ApiRequest& request) {
-        if (!Api::HashesPassword(request)) {
-            co_return co_await asio::co_spawn(store, Handle(request), use_awaitable);
-        }
+        const auto handle = [&] { return api.Handle(request); };
+        if (!Api::HashesPassword(request)) co_return co_await OnWorker(store, handle);
         if (waitingHashes >= MaxWaitingHashes) {
             throw Refusal{Status::TooManyRequests, "Máy chủ đang đông. Thử lại sau ít phút nhé."};
         }
         ++waitingHashes;
-        ApiReply reply = co_await asio::co_spawn(hashers, Handle(request), use_awaitable);
+        ApiReply reply = co_await OnWorker(hashers, handle);
         --waitingHashes;
         co_return reply;
-    }
-
-    // These two run on a worker.
-    awaitable<ApiReply> Handle(const ApiRequest& request) { co_return api.Handle(request); }
-
-    awaitable<Identity> Identify(const ApiRequest& request) {
-        co_return accounts.Identify(request.Query("token"));
     }
 
     // The workers come last, so that they have stopped before anything that they use goes away.

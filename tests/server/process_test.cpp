@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/core/text.h"
 #include "platform/net/ws.h"
@@ -14,6 +16,9 @@ namespace {
 using testing::HasSubstr;
 
 constexpr char JoinPark[] = R"({"t":"join","venue":"park"})";
+/// A registration form, for a phone number ending in the number and a password.
+constexpr char Newcomer[] = R"({{"phone":"091000{:04}","password":"{}","name":"Khách",)"
+                            R"("by":1990,"bm":1,"bd":1}})";
 
 /// The next message that holds the piece, or nothing; those before it are skipped.
 std::string Await(IWs& ws, std::string_view piece) {
@@ -94,6 +99,28 @@ TEST_F(ServerProcess, PlayersMeetAndAKickedOneGetsToReadWhy) {
 
     EXPECT_EQ(server.Stop(), 0);
     EXPECT_TRUE(Eventually([&] { return second->State() == WsState::Closed; }));
+}
+
+// Each registration hashes its password for a tenth of a second or more, two at a time. None waits
+// for those behind it, and the rooms wait for none.
+TEST_F(ServerProcess, EachPasswordIsAnsweredOnceHashedAndHoldsUpNoRoom) {
+    constexpr int Registrations = 16;
+    const auto player = Enter(an);
+    const auto other = Enter(binh);
+    std::atomic<int> answered = 0;
+    std::vector<std::jthread> registering;
+    for (int i = 0; i < Registrations; ++i) {
+        registering.emplace_back([&, i] {
+            const std::string form = Format(Newcomer, i, TestServer::Password);
+            EXPECT_EQ(server.Call("POST", "/api/register", "", form).status, 200);
+            ++answered;
+        });
+    }
+    ASSERT_TRUE(Eventually([&] { return answered > 0; }));
+
+    other->Send(R"({"t":"chat","text":"Chào!"})");
+    EXPECT_NE(Await(*player, "Chào!"), "");
+    EXPECT_LT(answered, Registrations / 2);
 }
 
 TEST_F(ServerProcess, RubbishIsRefusedAndDisturbsNobody) {
