@@ -9,8 +9,8 @@
 namespace {
 
 constexpr float LowStamina = 0.25f;
-/// Room for the line about the next class.
-constexpr float StatsWidth = 556;
+/// A longer line, such as the one about the next class, wraps.
+constexpr float StatsWidth = 500;
 
 Element* Corner(Element* safe, std::string name, Align align) {
     const float side = SpareBefore(align).x;
