@@ -58,7 +58,7 @@ const char* QuoteOf(DateTime day) {
 
 std::string Whereabouts() {
     std::string place = "Tại " + World::VenueName(*World::I->venue);
-    if (const std::optional<int> room = TheRoom().Number()) place += Format(" · Phòng {}", *room);
+    if (const std::optional<int> room = TheRoom().RoomNo()) place += Format(" · Phòng {}", *room);
     if (!Game::I->save.title.empty()) place += " · " + Game::I->save.title;
     return K::Esc(place);
 }

@@ -102,7 +102,7 @@ void UI::LateTick() {
     TrimLog();
 }
 
-bool UI::Covers(Vec2 pixel) const {
+bool UI::OverUI(Vec2 pixel) const {
     return Overlay::HitAt(pixel) != nullptr;
 }
 

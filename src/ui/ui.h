@@ -74,7 +74,7 @@ public:
     void OnTeardown() override;
 
     void Toast(const std::string& text) override;
-    bool Covers(Vec2 pixel) const override;
+    bool OverUI(Vec2 pixel) const override;
 
     // The HUD (hud.cpp) and the controls along the bottom (controls.cpp)
 
@@ -153,7 +153,7 @@ public:
     // Duels (games/duels.cpp)
 
     void RPS(Agent& foe, std::function<void(bool won)> done) override;
-    void TapRace(const std::string& title, float seconds, float foeRate, Agent& foe,
+    void TapRace(const std::string& title, float secs, float foeRate, Agent& foe,
                  std::function<void(bool won)> done) override;
     void Spot(Agent& foe, std::function<void(int hits)> done, const SpotTexts& texts) override;
 

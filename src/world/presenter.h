@@ -76,7 +76,7 @@ public:
 
     // Duels. One whose sheet is replaced never calls back.
     virtual void RPS(Agent& /*foe*/, std::function<void(bool won)>) {}
-    virtual void TapRace(const std::string& /*title*/, float /*seconds*/, float /*foeRate*/,
+    virtual void TapRace(const std::string& /*title*/, float /*secs*/, float /*foeRate*/,
                          Agent& /*foe*/, std::function<void(bool won)>) {}
     virtual void Spot(Agent& /*foe*/, std::function<void(int hits)>, const SpotTexts&) {}
 
@@ -99,7 +99,7 @@ public:
     virtual Vec2 Stick() const { return {}; }
     virtual bool TypingChat() const { return false; }
     /// Some part of the interface lies under that pixel.
-    virtual bool Covers(Vec2 /*pixel*/) const { return false; }
+    virtual bool OverUI(Vec2 /*pixel*/) const { return false; }
 };
 
 /// The installed presenter.

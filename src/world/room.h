@@ -27,7 +27,7 @@ public:
     virtual void SendDuel(Agent& /*holder*/, Machine&) {}
 
     /// The number of the room that the player is in, if any.
-    virtual std::optional<int> Number() const { return std::nullopt; }
+    virtual std::optional<int> RoomNo() const { return std::nullopt; }
 };
 
 /// The installed room.

@@ -49,7 +49,7 @@ TEST_F(RoomTest, SpoiledRoomMessagesDoNoHarm) {
     }
 
     Hear(R"({"t":"welcome","id":1,"room":8})");
-    EXPECT_EQ(TheRoom().Number(), 8);
+    EXPECT_EQ(TheRoom().RoomNo(), 8);
     EXPECT_THAT(Others(), testing::IsEmpty());
 }
 

@@ -17,12 +17,12 @@ TEST_F(RoomTest, JoinsTheVenueWithItsLookAndMeetsWhoeverIsThere) {
     EXPECT_THAT(Sent().at(0),
                 StartsWith(R"({"t":"join","venue":"district","look":"{\"gender\":0,)"));
     EXPECT_TRUE(game.Shows("số 3: 2 người chơi thật đang có mặt."));
-    EXPECT_EQ(TheRoom().Number(), 3);
+    EXPECT_EQ(TheRoom().RoomNo(), 3);
     EXPECT_THAT(Others(), SizeIs(1));
 
     World::I->Travel(*World::I->FindVenue("park"), Arrival::Teleport);
     EXPECT_THAT(Sent(), ElementsAre(StartsWith(R"({"t":"join","venue":"park")")));
-    EXPECT_EQ(TheRoom().Number(), std::nullopt);
+    EXPECT_EQ(TheRoom().RoomNo(), std::nullopt);
     EXPECT_THAT(Others(), IsEmpty());
 
     Net::ServerUrl = "https://gym.example:8443/";

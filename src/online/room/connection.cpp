@@ -103,7 +103,7 @@ void Multi::ResetAll() {
     kicked = false;
 }
 
-std::optional<int> Multi::Number() const {
+std::optional<int> Multi::RoomNo() const {
     return inRoom ? std::optional(roomNo) : std::nullopt;
 }
 

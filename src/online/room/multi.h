@@ -37,7 +37,7 @@ public:
     bool Active() const { return Open() && inRoom; }
     /// The real players in the room, this one included.
     int RealCount() const { return static_cast<int>(remotes.size()) + 1; }
-    std::optional<int> Number() const override;
+    std::optional<int> RoomNo() const override;
 
     void OnTravel() override;
     void SendLook() override;

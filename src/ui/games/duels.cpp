@@ -124,17 +124,17 @@ public:
         result = K::Caption(this, "", 40, K::Ink);
     }
 
-    Routine Run(float seconds, float foeRate) {
+    Routine Run(float secs, float foeRate) {
         while (mine.taps == 0) co_await NextFrame{};
 
-        for (float left = seconds; left > 0;) {
+        for (float left = secs; left > 0;) {
             left -= Time::Delta();
             theirs.taps +=
                 foeRate * Time::Delta() * Random::Range(1 - FoeUnsteadiness, 1 + FoeUnsteadiness);
             countdown->SetText(Format("Còn {:.1f} giây", std::max(0.0f, left)));
             co_await NextFrame{};
-            mine.Show(seconds * FullRate);
-            theirs.Show(seconds * FullRate);
+            mine.Show(secs * FullRate);
+            theirs.Show(secs * FullRate);
         }
 
         const bool won = theirs.taps < mine.taps;
@@ -219,11 +219,11 @@ void UI::RPS(Agent& foe, std::function<void(bool)> done) {
                    std::move(done));
 }
 
-void UI::TapRace(const std::string& title, float seconds, float foeRate, Agent& foe,
+void UI::TapRace(const std::string& title, float secs, float foeRate, Agent& foe,
                  std::function<void(bool)> done) {
     Race* race = Open<Race>(title, "Bấm thật nhanh. Bắt đầu tính giờ từ lần bấm đầu tiên.", foe,
                             std::move(done));
-    mini = race->Start(race->Run(seconds, foeRate));
+    mini = race->Start(race->Run(secs, foeRate));
 }
 
 void UI::Spot(Agent& foe, std::function<void(int)> done, const SpotTexts& texts) {

@@ -77,14 +77,14 @@ void PlayerControl::Tick() {
 
 void PlayerControl::HandlePointer() {
     const Pointer& pointer = Input::Primary();
-    if (Input::Wheel() != 0 && !Ui().Covers(pointer.position)) {
+    if (Input::Wheel() != 0 && !Ui().OverUI(pointer.position)) {
         SetZoom(zoom - ZoomPerNotch * Input::Wheel() / Input::WheelNotch);
     }
 
     const bool stickInUse = Ui().Stick().SqrLength() > StickInUse;
     if (HandlePinch(stickInUse)) return;
 
-    if (pointer.pressed && !stickInUse && !Ui().Covers(pointer.position)) {
+    if (pointer.pressed && !stickInUse && !Ui().OverUI(pointer.position)) {
         press = {.down = true, .downPos = pointer.position, .lastPos = pointer.position};
     }
     if (!press.down) return;
