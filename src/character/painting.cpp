@@ -105,10 +105,10 @@ Texture Paint(const SkinMap& skin, const Look& look) {
     std::vector<Tint> tints;
     for (const Patch& patch : skin.patches) tints.push_back(TintOf(patch, look, skinRatio));
 
-    Texture painted(skin.base.width, skin.base.height);
+    Texture painted(skin.basePx.width, skin.basePx.height);
     for (std::size_t texel = 0; texel < painted.pixels.size(); ++texel) {
         const Tint& tint = tints[skin.patchOf[texel]];
-        const Color32 base = skin.base.pixels[texel];
+        const Color32 base = skin.basePx.pixels[texel];
         painted.pixels[texel] = {tint[base.r].r, tint[base.g].g, tint[base.b].b, tint[base.a].a};
     }
     return painted;

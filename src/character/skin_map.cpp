@@ -124,9 +124,9 @@ std::optional<SkinMap> SkinMap::Chart(Texture base, const Mesh& mesh,
     const std::optional<Color> refSkin = UpperArmColor(base, texels, marks);
     if (!refSkin) return std::nullopt;
 
-    SkinMap map{.base = std::move(base), .refSkin = *refSkin, .patches = {Patch{}}};
+    SkinMap map{.basePx = std::move(base), .refSkin = *refSkin, .patches = {Patch{}}};
     int place = 0;
-    for (int texel = 0; texel < Count(map.base.pixels); ++texel) {
+    for (int texel = 0; texel < Count(map.basePx.pixels); ++texel) {
         const Vec3* point = texels.At(texel);
         const Patch patch = point ? Patch::At(*point, marks) : Patch{};
         if (patch != map.patches[place]) place = IndexIn(map.patches, patch);

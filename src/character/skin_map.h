@@ -72,7 +72,7 @@ struct SkinMap {
     static std::optional<SkinMap> Chart(Texture base, const Mesh& mesh,
                                         const std::vector<Vec3>& points, const Landmarks& marks);
 
-    Texture base;
+    Texture basePx;
     /// The base texture's own skin colour.
     Color refSkin = Color::White;
     std::vector<Patch> patches;

@@ -88,9 +88,9 @@ void Fx::Burst(Vec3 position, const Spray& spray) {
     }
 }
 
-void Fx::ForEffect(std::string_view id, Vec3 position) {
+void Fx::ForEffect(std::string_view fxId, Vec3 position) {
     for (const auto& effect : WornEffects) {
-        if (effect.id == id) Burst(position, effect.spray);
+        if (effect.id == fxId) Burst(position, effect.spray);
     }
 }
 
@@ -112,8 +112,8 @@ void Fx::Aura(int tier, Vec3 feet) {
 }
 
 MaterialPtr Fx::Glow(Color color, float power) {
-    static std::map<Color, MaterialPtr> cache;
-    MaterialPtr& cached = cache[color];
+    static std::map<Color, MaterialPtr> glowCache;
+    MaterialPtr& cached = glowCache[color];
     if (!cached) {
         Material glowing = *Chibi::Mat(color);
         glowing.emission = color * power;
@@ -124,8 +124,8 @@ MaterialPtr Fx::Glow(Color color, float power) {
 }
 
 const MeshPtr& Fx::Ring() {
-    static const MeshPtr ring = Share(RingMesh());
-    return ring;
+    static const MeshPtr ringMesh = Share(RingMesh());
+    return ringMesh;
 }
 
 void Fx::Tick() {

@@ -33,7 +33,7 @@ public:
 
     static void Burst(Vec3 position, const Spray& spray);
     /// The burst of a worn effect; nothing for any other id.
-    static void ForEffect(std::string_view id, Vec3 position);
+    static void ForEffect(std::string_view fxId, Vec3 position);
     static void LevelUp(Vec3 position);
     /// For the wheel's top prize.
     static void Ultra(Vec3 position);

@@ -108,7 +108,7 @@ TEST_F(Rig, PaintsOnTheFirstSquareLevelThatIsSmallEnough) {
     const auto widthFor = [](int width, int height) {
         const auto texture = std::make_shared<Texture>(width, height);
         const auto data = RigData::Analyse(Model::Load("IvfChar/Male"), texture);
-        return data ? data->skin.base.width : 0;
+        return data ? data->skin.basePx.width : 0;
     };
     EXPECT_EQ(widthFor(2048, 2048), 512);
     EXPECT_EQ(widthFor(300, 300), 300);

@@ -8,11 +8,11 @@ constexpr char Title[] = "Cửa hàng đồ tập";
 
 /// Adds "Thử" in front of a row's own button.
 void TryButton(const Button& buy, std::vector<std::string> ids, int tab) {
-    const auto tryOn = [=] {
+    const auto onTry = [=] {
         World::I->TryOn(ids);
         UI::I->CosShopSheet(tab);
     };
-    K::Btn(buy.Parent(), "Thử", tryOn,
+    K::Btn(buy.Parent(), "Thử", onTry,
            {.skin = K::Light, .size = 24, .height = 72, .minWidth = 110});
     buy.object->MoveToLast();
 }
