@@ -55,7 +55,7 @@ Socket::Socket(int descriptor) : descriptor(descriptor) {
     setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &On, sizeof On);
 }
 
-Socket::Socket(Socket&& other) : descriptor(std::exchange(other.descriptor, -1)) {}
+Socket::Socket(Socket&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
 
 Socket::~Socket() {
     if (descriptor >= 0) close(descriptor);

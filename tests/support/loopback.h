@@ -13,7 +13,7 @@ public:
     static Socket Listening();
     static Socket ConnectedTo(int port);
 
-    Socket(Socket&& other);
+    Socket(Socket&& other) noexcept;
     ~Socket();
 
     int Port() const;
