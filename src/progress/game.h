@@ -310,6 +310,8 @@ private:
     void RecoverStamina(float seconds);
     void WatchCalendar(float seconds);
     void CountPlayTime(float seconds);
+    /// Brings a stored day's play time and next reminder back within the day.
+    void KeepPlayTimeInDay();
     void RunLogTimer(float seconds);
     void RunSaveTimers(float seconds);
 

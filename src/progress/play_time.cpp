@@ -6,6 +6,9 @@ constexpr int AdultAge = 18;
 constexpr int UnknownAge = 99;
 constexpr int LastYear = 9999;
 constexpr float MinorDailySeconds = Config::MinorDailyMinutes * 60;
+constexpr float FirstReminder = Config::HealthAfterMinutes * 60;
+constexpr float ReminderEvery = Config::HealthEveryMinutes * 60;
+constexpr float SecondsPerDay = 24 * 60 * 60;
 
 }  // namespace
 
@@ -13,10 +16,18 @@ void Game::CountPlayTime(float seconds) {
     if (!save.acc.registered) return;
 
     playSteps.Add(save.playSec, seconds);
-    if (save.playSec >= save.healthNext) {
-        healthDue = true;
-        save.healthNext += Config::HealthEveryMinutes * 60;
-    }
+    if (save.playSec < save.healthNext) return;
+
+    // One reminder stands for all that are overdue.
+    healthDue = true;
+    while (save.healthNext <= save.playSec) save.healthNext += ReminderEvery;
+}
+
+void Game::KeepPlayTimeInDay() {
+    save.playSec = std::isfinite(save.playSec) ? std::clamp(save.playSec, 0.0f, SecondsPerDay) : 0;
+    const bool onSchedule = std::isfinite(save.healthNext) && save.healthNext >= FirstReminder &&
+                            save.healthNext <= SecondsPerDay + ReminderEvery;
+    if (!onSchedule) save.healthNext = FirstReminder;
 }
 
 int Game::Age() const {

@@ -51,6 +51,7 @@ void Game::Load() {
     } else if (Credentials::Set(TokenName, save.acc.token)) {
         StoreDocument(save);
     }
+    KeepPlayTimeInDay();
 }
 
 bool Game::Save() {

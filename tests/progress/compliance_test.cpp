@@ -116,4 +116,28 @@ TEST_F(PlayTime, HealthRemindersComeAfterThreeHoursAndThenEveryHalf) {
     EXPECT_THAT(reminded, ElementsAre(180, 210, 240));
 }
 
+TEST_F(PlayTime, ADamagedDayOfPlayStillGivesOneReminderAtATime) {
+    const struct {
+        float playSec, healthNext;
+        std::vector<int> reminded;
+    } Cases[] = {
+        {3e38f, 1e-45f, {1, 30, 60, 90, 120, 150, 180, 210, 240}},
+        {-1, 1e30f, {180, 210, 240}},
+    };
+    for (const auto& [playSec, healthNext, expected] : Cases) {
+        game->save.acc.registered = true;
+        game->save.playSec = playSec;
+        game->save.healthNext = healthNext;
+        RestartWith(game->save.Document());
+
+        std::vector<int> reminded;
+        for (int minute = 1; minute <= 250; ++minute) {
+            Time::Advance(60);
+            Scene::Step();
+            if (game->ConsumeHealthReminder()) reminded.push_back(minute);
+        }
+        EXPECT_EQ(reminded, expected) << playSec;
+    }
+}
+
 }  // namespace
