@@ -136,10 +136,11 @@ TEST_F(LiveContentTest, AnUnusableDocumentIsNoneAndLeavesAWarningThatSaysWhy) {
                                                 testing::HasSubstr(why))))
             << text;
     }
-    Log::Listen(nullptr);
 
+    warnings.clear();
     EXPECT_FALSE(LiveContent::Parse(""));
-    EXPECT_THAT(warnings, testing::SizeIs(1)) << "An empty text is merely no document";
+    EXPECT_THAT(warnings, testing::IsEmpty()) << "An empty text is merely no document";
+    Log::Listen(nullptr);
 }
 
 TEST(AppVersions, CompareNumberByNumber) {
