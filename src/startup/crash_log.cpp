@@ -38,13 +38,23 @@ std::string Header() {
         Screen::Width(), Screen::Height(), CrashLog::Safe() ? "\nCHẾ ĐỘ AN TOÀN" : "");
 }
 
+/// Learns how the previous run ended. False when its log is there but cannot be read: then it
+/// stays as it is, for nothing is known of that run.
+bool ReadPrevious() {
+    const std::string path = CrashLog::LogPath();
+    if (!Files::Exists(path)) return true;
+
+    const std::optional<std::string> last = Files::Read(path);
+    if (!last) return false;
+    previous = *last;
+    prevCrashed = !Contains(*last, HealthyMarker);
+    return true;
+}
+
 }  // namespace
 
 void CrashLog::Init() {
-    const std::optional<std::string> last = Files::Read(LogPath());
-    previous = last.value_or("");
-    prevCrashed = last && !Contains(*last, HealthyMarker);
-    std::ignore = Files::Write(LogPath(), Header());
+    if (ReadPrevious()) std::ignore = Files::Write(LogPath(), Header());
 
     Log::Listen(OnLog);
     Scene::Loaded.Connect([](const std::string& name) { Mark("Đã tải cảnh " + name); });

@@ -10,6 +10,7 @@
 namespace CrashLog {
 
 /// Reads the previous run's log, starts this run's, and listens to the engine. Before any scene.
+/// A previous log that is there but cannot be read keeps its text: no header replaces it.
 void Init();
 
 /// Appends a line, unless the run has used up its lines. Any thread.
@@ -28,7 +29,7 @@ bool Safe();
 void SetSafe(bool on);
 
 std::string LogPath();
-/// The whole log of the previous run; empty when there was none.
+/// The whole log of the previous run; empty when there was none or it could not be read.
 const std::string& Previous();
 bool PrevCrashed();
 

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "platform/core/clock.h"
@@ -34,6 +38,26 @@ TEST_F(RunLog, APreviousLogWithoutTheMarkerIsACrash) {
         EXPECT_EQ(CrashLog::PrevCrashed(), crashed) << log;
         EXPECT_EQ(CrashLog::Previous(), log);
     }
+}
+
+TEST_F(RunLog, LeavesAPreviousLogThatItCannotReadAsItIs) {
+    const std::string log = CrashLog::LogPath();
+    ASSERT_TRUE(Files::Write(log, "· Game: xong\n"));
+    chmod(log.c_str(), 0);
+    // Anybody may replace it, but only its owner could read it.
+    for (const std::string& folder : {data.folder.Path(), DataFolder::Data()}) {
+        chmod(folder.c_str(), 0777);
+    }
+    std::thread([] {
+        // Files are never closed to root, so this thread starts as somebody else.
+        if (geteuid() == 0) setfsuid(65534);
+        CrashLog::Init();
+    }).join();
+
+    EXPECT_FALSE(CrashLog::PrevCrashed());
+    EXPECT_EQ(CrashLog::Previous(), "");
+    chmod(log.c_str(), S_IRUSR | S_IWUSR);
+    EXPECT_EQ(Files::Read(log), "· Game: xong\n") << "no header replaced it";
 }
 
 TEST_F(RunLog, HoldsTheHeaderMarksAndErrorsButNoWarnings) {
