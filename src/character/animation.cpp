@@ -41,6 +41,11 @@ Vec3 Bend(Vec3 upper, float elbow) {
     return upper * std::cos(elbow) + across * std::sin(elbow);
 }
 
+/// Points the bone along the direction, turning it from its rest by as much as that is turned.
+void Aim(Object& bone, Quat modelRotation, Quat rest, Vec3 restDirection, Vec3 direction) {
+    bone.SetRotation(modelRotation * Quat::FromTo(restDirection, direction) * rest);
+}
+
 float CalfSwing(float thigh, std::optional<float> knee) {
     if (knee) return thigh + *knee;
     return thigh * (thigh >= 0 ? CalfBehind : CalfAhead);
@@ -90,32 +95,26 @@ void Chibi::InitRigPose() {
 }
 
 void Chibi::RigPose(const Posture& posture, float k) {
-    if (!bArm[0].bone) return;
+    if (!bArm[0]) return;
 
     const Quat facing = model->Rotation();
     for (const int i : {0, 1}) {
         const Swing arm = posture.arms[i];
         const Vec3 upperArm = LimbDir(arm.x, arm.z + ArmSpread * Sides[i]);
-        bArm[i].Aim(facing, upperArm, k);
-        bFore[i].Aim(facing, Bend(upperArm, posture.elbows[i] + ElbowSlack), k);
+        cArm[i] = Slerp(cArm[i], upperArm, k);
+        cFore[i] = Slerp(cFore[i], Bend(upperArm, posture.elbows[i] + ElbowSlack), k);
 
         const Swing leg = posture.legs[i];
         const float spread = leg.z + LegSpread * Sides[i];
-        bThigh[i].Aim(facing, LimbDir(leg.x, spread), k);
-        bCalf[i].Aim(facing, LimbDir(CalfSwing(leg.x, posture.knees), spread), k);
+        cThigh[i] = Slerp(cThigh[i], LimbDir(leg.x, spread), k);
+        cCalf[i] = Slerp(cCalf[i], LimbDir(CalfSwing(leg.x, posture.knees), spread), k);
+
+        Aim(*bArm[i], facing, qArm[i], dArm[i], cArm[i]);
+        Aim(*bFore[i], facing, qFore[i], dFore[i], cFore[i]);
+        Aim(*bThigh[i], facing, qThigh[i], dThigh[i], cThigh[i]);
+        Aim(*bCalf[i], facing, qCalf[i], dCalf[i], cCalf[i]);
     }
 
     curTilt = Lerp(curTilt, posture.tilt, k);
     bHead->SetRotation(facing * Radians(curTilt, 0, 0) * qHead);
-}
-
-Chibi::LimbBone Chibi::LimbBone::Bind(Object& bone, const Object& child) {
-    const Vec3 along = (child.Position() - bone.Position()).Normalized();
-    const Vec3 direction = along == Vec3::Zero ? Vec3::Down : along;
-    return {&bone, bone.Rotation(), direction, direction};
-}
-
-void Chibi::LimbBone::Aim(Quat modelRotation, Vec3 target, float k) {
-    direction = Slerp(direction, target, k);
-    bone->SetRotation(modelRotation * Quat::FromTo(restDirection, direction) * rest);
 }

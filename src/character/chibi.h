@@ -11,6 +11,8 @@
 
 class Bones;
 struct Posture;
+struct RigData;
+struct SkinMap;
 
 /// The figure of one person: a rigged model with painted clothes or, when that cannot be had, an
 /// assembly of primitive shapes. It faces +z and has no hook of its own: its agent animates it. A
@@ -33,6 +35,11 @@ public:
     static const MaterialPtr& Mat(Color color, float smooth = PlainGloss, float metal = 0);
     /// A new material that shows the texture untinted.
     static MaterialPtr NewMat(TexturePtr texture, float smooth);
+    /// The painted skin, which every look of the same gender, skin, clothes and tattoo shares.
+    /// Those that nobody wears are kept up to a bound. It is painted when it is first drawn, from
+    /// the map of the look's gender, which must outlive it.
+    static const MaterialPtr& BodyMat(const SkinMap& skin, const Look& look);
+    static const MaterialPtr& EyeMat();
 
     /// What every material starts as a copy of, when it is set.
     static inline MaterialPtr baseMat;
@@ -71,6 +78,8 @@ public:
     static void Pairs(Object* parent, PartTable table);
     /// An empty object to swing parts about.
     static Object* Pivot(Object* parent, Vec3 position);
+    /// Destroys the object and everything under it at once; null is ignored.
+    static void Kill(Object* object);
 
     // The figure
 
@@ -81,6 +90,8 @@ public:
 
     /// Whether `Build` tries the rigged model. Cleared for the run when its assembly throws.
     static inline bool UseRig = true;
+    /// The shipped model of the gender, analysed once in the run; null when it is of no use.
+    static const RigData* Data(bool female);
 
     /// Broadens the body by a muscle value in 0..1 and sets the size that it grows to.
     void ApplyMuscle(float m);
@@ -127,19 +138,6 @@ public:
 private:
     static constexpr float PrimitiveHeight = 2.4f;
 
-    /// A limb bone, with its rotation and directions in the space of `model`.
-    struct LimbBone {
-        /// Takes the present pose as the rest pose, while the model stands unturned.
-        static LimbBone Bind(Object& bone, const Object& child);
-        /// Turns `direction` by the fraction k towards the target, and points the bone along it.
-        void Aim(Quat modelRotation, Vec3 target, float k);
-
-        Ref<Object> bone;
-        Quat rest;
-        Vec3 restDirection;
-        Vec3 direction;
-    };
-
     /// Null when the gender's model is missing or unusable. Leaves nothing behind when it throws.
     static Chibi* BuildRig(Object* parent, const Look& look);
     void BindBones(const Bones& bones);
@@ -155,8 +153,13 @@ private:
     /// The eased bob.
     float y = 0;
 
-    // The rigged figure
-    std::array<LimbBone, 2> bArm, bFore, bThigh, bCalf;
+    // The rigged figure. Its limb bones, the side at -x first, with their rotations and their
+    // directions towards the next bone at rest, and the directions that they are eased along; all
+    // in the space of `model`.
+    std::array<Ref<Object>, 2> bArm, bFore, bThigh, bCalf;
+    std::array<Quat, 2> qArm, qFore, qThigh, qCalf;
+    std::array<Vec3, 2> dArm, dFore, dThigh, dCalf;
+    std::array<Vec3, 2> cArm, cFore, cThigh, cCalf;
     Ref<Object> bHead;
     Quat qHead;
     float curTilt = 0;

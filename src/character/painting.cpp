@@ -114,7 +114,7 @@ Texture Paint(const SkinMap& skin, const Look& look) {
     return painted;
 }
 
-const MaterialPtr& BodyMat(const SkinMap& skin, const Look& look) {
+const MaterialPtr& Chibi::BodyMat(const SkinMap& skin, const Look& look) {
     static std::map<std::string, MaterialPtr> rigMats;
 
     const std::string key = Key(look);
@@ -126,13 +126,13 @@ const MaterialPtr& BodyMat(const SkinMap& skin, const Look& look) {
     const auto texture = std::make_shared<Texture>();
     texture->name = "Da " + key;
     texture->paint = [&skin, look] { return Paint(skin, look); };
-    return rigMats[key] = Chibi::NewMat(texture, BodyGloss);
+    return rigMats[key] = NewMat(texture, BodyGloss);
 }
 
-const MaterialPtr& EyeMat() {
+const MaterialPtr& Chibi::EyeMat() {
     static const MaterialPtr eyeMat = [] {
         const TexturePtr texture = Resources::LoadTexture(RigData::Dir + "Eye");
-        return texture ? Chibi::NewMat(texture, EyeGloss) : Chibi::Mat(Color::White, EyeGloss);
+        return texture ? NewMat(texture, EyeGloss) : Mat(Color::White, EyeGloss);
     }();
     return eyeMat;
 }

@@ -16,9 +16,11 @@ Material BaseWith(Color color, float smooth, float metal) {
 }  // namespace
 
 const MaterialPtr& Chibi::Mat(Color color, float smooth, float metal) {
-    static std::map<std::tuple<Color, float, float>, MaterialPtr> cache;
+    static std::map<Color, MaterialPtr> cache;
+    static std::map<std::tuple<Color, float, float>, MaterialPtr> cacheEx;
 
-    MaterialPtr& material = cache[{color, smooth, metal}];
+    const bool plain = smooth == PlainGloss && metal == 0;
+    MaterialPtr& material = plain ? cache[color] : cacheEx[{color, smooth, metal}];
     if (!material) material = Share(BaseWith(color, smooth, metal));
     return material;
 }
@@ -50,4 +52,8 @@ Object* Chibi::Pivot(Object* parent, Vec3 position) {
     Object* pivot = Object::Create("Pivot", parent);
     pivot->SetLocalPosition(position);
     return pivot;
+}
+
+void Chibi::Kill(Object* object) {
+    if (object) object->Destroy();
 }

@@ -1,5 +1,4 @@
 #include "character/figure.h"
-#include "character/painting.h"
 #include "character/rig_data.h"
 #include "platform/scene/renderers.h"
 
@@ -24,13 +23,13 @@ void PaintBody(Object& instance, const RigData& data, const Look& look) {
     const MaterialPtr& brows = Chibi::Mat(Dk(look.hair, 0.2f), 0.2f);
     for (SkinnedMeshRenderer* part : PartsOf<SkinnedMeshRenderer>(instance)) {
         if (IsEye(part->object->name)) {
-            part->material = EyeMat();
+            part->material = Chibi::EyeMat();
         } else if (IsBrow(part->object->name)) {
             // The skin texture draws the brows; the template's own hair would poke through ours.
             part->material = brows;
             part->SetEnabled(false);
         } else {
-            part->material = BodyMat(data.skin, look);
+            part->material = Chibi::BodyMat(data.skin, look);
         }
     }
 }
@@ -110,6 +109,14 @@ void Shoe(Object* model, Object* foot, const Object* toes, Color color) {
     shoe->AttachTo(foot);
 }
 
+/// Takes the bone's present rotation and its direction towards the child as its rest, while the
+/// model stands unturned.
+void Bind(Object& bone, const Object& child, Quat& rest, Vec3& direction) {
+    const Vec3 along = (child.Position() - bone.Position()).Normalized();
+    rest = bone.Rotation();
+    direction = along == Vec3::Zero ? Vec3::Down : along;
+}
+
 void Accessories(Chibi& figure, const Bones& bones, const RigData& data, const Look& look) {
     figure.head = HeadAnchor(figure.model, bones["Head"], data.headB);
     HeadItems(figure.head, look);
@@ -124,11 +131,11 @@ void Accessories(Chibi& figure, const Bones& bones, const RigData& data, const L
 }  // namespace
 
 Chibi* Chibi::BuildRig(Object* parent, const Look& look) {
-    const RigData* data = RigData::Data(look.female);
+    const RigData* data = Data(look.female);
     if (!data) return nullptr;
 
     Chibi& figure = CreateRoot(nullptr, look);
-    ScopedObject root(figure.object);
+    ScopedObject root(figure.object, &Kill);
     figure.rig = true;
     figure.rigHeight = RigData::TargetH;
     figure.arms = figure.legs = {figure.model, figure.model};
@@ -152,14 +159,19 @@ void Chibi::BindBones(const Bones& bones) {
     const bool leftFirst = bones["upperarm_l"].Position().x < 0;
     for (const int i : {0, 1}) {
         const std::string side = leftFirst == (i == 0) ? "_l" : "_r";
-        const auto bind = [&](const char* bone, const char* child) {
-            return LimbBone::Bind(bones[bone + side], bones[child + side]);
+        const auto bind = [&](auto& b, auto& q, auto& d, const char* bone, const char* child) {
+            b[i] = &bones[bone + side];
+            Bind(*b[i], bones[child + side], q[i], d[i]);
         };
-        bArm[i] = bind("upperarm", "lowerarm");
-        bFore[i] = bind("lowerarm", "hand");
-        bThigh[i] = bind("thigh", "calf");
-        bCalf[i] = bind("calf", "foot");
+        bind(bArm, qArm, dArm, "upperarm", "lowerarm");
+        bind(bFore, qFore, dFore, "lowerarm", "hand");
+        bind(bThigh, qThigh, dThigh, "thigh", "calf");
+        bind(bCalf, qCalf, dCalf, "calf", "foot");
     }
+    cArm = dArm;
+    cFore = dFore;
+    cThigh = dThigh;
+    cCalf = dCalf;
     bHead = &bones["Head"];
     qHead = bHead->Rotation();
     body = &bones["spine_03"];

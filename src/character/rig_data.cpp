@@ -111,14 +111,14 @@ bool IsBrow(std::string_view name) {
     return Contains(lower, "brow") || Contains(lower, "hair");
 }
 
-const RigData* RigData::Data(bool female) {
+const RigData* Chibi::Data(bool female) {
     static std::map<bool, std::optional<RigData>> rigData;
 
     const auto [entry, first] = rigData.try_emplace(female);
     std::optional<RigData>& data = entry->second;
     if (first) {
-        const std::string path = Dir + (female ? "Female" : "Male");
-        data = Analyse(Model::Load(path), Resources::LoadTexture(path + "Body"));
+        const std::string path = RigData::Dir + (female ? "Female" : "Male");
+        data = RigData::Analyse(Model::Load(path), Resources::LoadTexture(path + "Body"));
     }
     return data ? &*data : nullptr;
 }
@@ -131,7 +131,7 @@ std::optional<RigData> RigData::Analyse(ModelPtr model, TexturePtr skinTexture) 
     }
 
     // The probe stands at the origin, so the world is the model's own space.
-    const ScopedObject probe(Object::Create("RigProbe"));
+    const ScopedObject probe(Object::Create("RigProbe"), &Chibi::Kill);
     Object* rig = Object::Create("Rig", probe.get());
     const Bones bones(*model->Instantiate(rig));
     if (!HasRequiredBones(bones)) return std::nullopt;

@@ -5,16 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "character/chibi.h"
 #include "character/skin_map.h"
 #include "platform/scene/model.h"
 #include "platform/scene/object.h"
 
-struct DestroyObject {
-    void operator()(Object* object) const { object->Destroy(); }
-};
-
-/// Destroys its object at the end of the scope, unless it is released first.
-using ScopedObject = std::unique_ptr<Object, DestroyObject>;
+/// Kills its object at the end of the scope, unless it is released first.
+using ScopedObject = std::unique_ptr<Object, decltype(&Chibi::Kill)>;
 
 /// An object and everything under it by name; the first of equal names wins.
 class Bones {
@@ -42,8 +39,6 @@ struct RigData {
     /// The widest skin texture that is painted.
     static constexpr int TexMax = 512;
 
-    /// The shipped model of the gender, analysed once in the run; null when it is of no use.
-    static const RigData* Data(bool female);
     /// Nothing when the model or its skin texture is missing or of no use.
     static std::optional<RigData> Analyse(ModelPtr model, TexturePtr skinTexture);
 

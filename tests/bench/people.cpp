@@ -26,7 +26,7 @@ Look LookNumber(int n) {
 void MeasureAnalysis() {
     for (const bool female : {false, true}) {
         const double time = MillisecondsOf([&] {
-            if (!RigData::Data(female)) throw std::runtime_error("a model fails its analysis");
+            if (!Chibi::Data(female)) throw std::runtime_error("a model fails its analysis");
         });
         Report(Format("loading and analysing the {}", female ? "woman" : "man"), time, "ms", 150);
     }
@@ -36,7 +36,7 @@ void MeasurePainting() {
     const double time = MillisecondsOf([] {
         for (int n = 0; n < Crowd; ++n) {
             const Look look = LookNumber(n);
-            BodyMat(RigData::Data(look.female)->skin, look)->texture->paint();
+            Chibi::BodyMat(Chibi::Data(look.female)->skin, look)->texture->paint();
         }
     });
     Report("painting one new look", time / Crowd, "ms", 10);

@@ -101,21 +101,23 @@ TEST(Painting, ReachesTwoTexelsPastAnIslandAndNoFurther) {
 }
 
 TEST(Painting, IsSharedByLooksThatDifferOnlyInWhatIsNotPainted) {
-    const SkinMap& skin = RigData::Data(false)->skin;
-    const MaterialPtr plain = BodyMat(skin, {});
+    const SkinMap& skin = Chibi::Data(false)->skin;
+    const MaterialPtr plain = Chibi::BodyMat(skin, {});
     EXPECT_EQ(plain->texture->name, "Da 0F3CAA2FF7A1A2B3140F4F4F40");
-    EXPECT_EQ(plain, BodyMat(skin, {.hair = Color::White, .head = 1, .form = 3, .print = "PT"}));
-    EXPECT_NE(plain, BodyMat(skin, {.shorts = true}));
+    EXPECT_EQ(plain,
+              Chibi::BodyMat(skin, {.hair = Color::White, .head = 1, .form = 3, .print = "PT"}));
+    EXPECT_NE(plain, Chibi::BodyMat(skin, {.shorts = true}));
 }
 
 TEST(Painting, EndlessChangesOfLookKeepWhatIsWornAndLittleElse) {
-    const SkinMap& skin = RigData::Data(false)->skin;
-    const MaterialPtr worn = BodyMat(skin, {});
+    const SkinMap& skin = Chibi::Data(false)->skin;
+    const MaterialPtr worn = Chibi::BodyMat(skin, {});
     std::vector<std::weak_ptr<const Material>> tried;
-    for (int i = 0; i < 80; ++i) tried.emplace_back(BodyMat(skin, {.shirt = {i / 255.0f, 0, 0}}));
+    for (int i = 0; i < 80; ++i)
+        tried.emplace_back(Chibi::BodyMat(skin, {.shirt = {i / 255.0f, 0, 0}}));
 
     EXPECT_LT(CountIn(tried, [](const auto& material) { return !material.expired(); }), 20);
-    EXPECT_EQ(BodyMat(skin, {}), worn);
+    EXPECT_EQ(Chibi::BodyMat(skin, {}), worn);
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ TEST_F(Rig, AModelThatFacesAwayIsTurnedRound) {
     model->nodes.front().rotation = Quat::Yaw(110);
     const auto turned = RigData::Analyse(model, Resources::LoadTexture("IvfChar/MaleBody"));
     ASSERT_TRUE(turned);
-    EXPECT_THAT(turned->headB.center, IsNear(RigData::Data(false)->headB.center));
-    EXPECT_NEAR(turned->frontZ, RigData::Data(false)->frontZ, 0.001f);
+    EXPECT_THAT(turned->headB.center, IsNear(Chibi::Data(false)->headB.center));
+    EXPECT_NEAR(turned->frontZ, Chibi::Data(false)->frontZ, 0.001f);
 }
 
 TEST_F(Rig, PaintsOnTheFirstSquareLevelThatIsSmallEnough) {
