@@ -142,6 +142,10 @@ std::optional<RigData> RigData::Analyse(ModelPtr model, TexturePtr skinTexture) 
 
     const SkinnedMeshRenderer* body = BodyOf(*rig);
     if (!body) return std::nullopt;
+    if (!body->Readable()) {
+        Log::Warning("[IronvaleFit] Mô hình nhân vật chưa bật Read/Write.");
+        return std::nullopt;
+    }
     const std::vector<Vec3> points = body->Bake();
     if (points.empty() || body->mesh->uvs.size() != points.size()) return std::nullopt;
     if (!MeasureSurface(data, points)) return std::nullopt;

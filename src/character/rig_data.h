@@ -39,7 +39,8 @@ struct RigData {
     /// The widest skin texture that is painted.
     static constexpr int TexMax = 512;
 
-    /// Nothing when the model or its skin texture is missing or of no use.
+    /// Nothing when the model or its skin texture is missing or of no use. A missing bone, or a
+    /// texture or a body skin that cannot be read back, is also logged as a warning.
     static std::optional<RigData> Analyse(ModelPtr model, TexturePtr skinTexture);
 
     ModelPtr src;

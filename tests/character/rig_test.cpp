@@ -132,6 +132,32 @@ TEST_F(Rig, AMissingBoneFailsTheAnalysisOnce) {
     EXPECT_THAT(log, ElementsAre("[IronvaleFit] Thiếu xương Head"));
 }
 
+TEST_F(Rig, ABodyWhoseSkinCannotBeReadBackFailsTheAnalysisWithAWarning) {
+    const struct {
+        const char* what;
+        void (*damage)(Mesh& mesh, std::vector<int>& bones);
+    } cases[] = {
+        {"a vertex without weights", [](Mesh& mesh, auto&) { mesh.skin.pop_back(); }},
+        {"a weight on no bind pose",
+         [](Mesh& mesh, auto&) { mesh.skin[7].bones[1] = mesh.bindPoses.size(); }},
+        {"a bind pose without a bone", [](Mesh&, auto& bones) { bones.pop_back(); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        log.clear();
+        const auto model = Model::Decode(Resources::Read("IvfChar/Male.glb").value());
+        const auto body = std::ranges::find(model->nodes, "Body", &Model::Node::name);
+        ASSERT_NE(body, model->nodes.end());
+        Mesh mesh = *body->mesh;
+        damage(mesh, body->bones);
+        body->mesh = std::make_shared<const Mesh>(std::move(mesh));
+
+        EXPECT_FALSE(RigData::Analyse(model, Resources::LoadTexture("IvfChar/MaleBody"))) << what;
+        EXPECT_THAT(log, ElementsAre("[IronvaleFit] Mô hình nhân vật chưa bật Read/Write."))
+            << what;
+    }
+    EXPECT_THAT(Scene::Root().Children(), IsEmpty()) << "no probe is left";
+}
+
 TEST_F(Rig, AFailedAssemblyLeavesNothingBehindAndEndsRiggedFigures) {
     LoseBone("calf_r");
     Object* agent = Object::Create("Agent");

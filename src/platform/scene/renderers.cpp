@@ -14,7 +14,24 @@ Matrix SkinnedMeshRenderer::SkinMatrix(std::size_t bone) const {
     return bones[bone]->LocalToWorld() * mesh->bindPoses[bone];
 }
 
+bool SkinnedMeshRenderer::Readable() const {
+    if (!mesh || mesh->skin.size() != mesh->positions.size()) return false;
+    const std::size_t poses = mesh->bindPoses.size();
+    if (bones.size() < poses) return false;
+    for (std::size_t bone = 0; bone < poses; ++bone) {
+        if (!bones[bone]) return false;
+    }
+    for (const BoneWeights& skin : mesh->skin) {
+        for (const std::uint8_t bone : skin.bones) {
+            if (bone >= poses) return false;
+        }
+    }
+    return true;
+}
+
 std::vector<Vec3> SkinnedMeshRenderer::Bake() const {
+    if (!Readable()) return {};
+
     std::vector<Matrix> matrices;
     for (std::size_t bone = 0; bone < mesh->bindPoses.size(); ++bone) {
         matrices.push_back(SkinMatrix(bone));

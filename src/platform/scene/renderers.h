@@ -35,7 +35,10 @@ class SkinnedMeshRenderer : public Listed<SkinnedMeshRenderer> {
 public:
     /// From the mesh into the world, for the vertices that this bone moves.
     Matrix SkinMatrix(std::size_t bone) const;
-    /// The vertices in the world, as the bones stand now.
+    /// Whether the skin can be read back: a mesh whose weights cover every vertex and name only
+    /// its bind poses, and a live bone for each bind pose. Costs one pass over the vertices.
+    bool Readable() const;
+    /// The vertices in the world, as the bones stand now; none when it is not `Readable`.
     std::vector<Vec3> Bake() const;
     /// Holds the mesh in any pose of a person, without looking at the pose.
     Bounds WorldBounds() const;

@@ -63,6 +63,10 @@ TEST(Model, IsMirroredIntoTheGamesSpaceAndFollowsItsOwnBones) {
     bone->SetPosition(bone->Position() + Vec3::Up);
     EXPECT_THAT(sail->Bake()[1], IsNear(Vec3{-2, 1, 0}));
     EXPECT_THAT(twin->Bake()[1], IsNear(Vec3{-2, 0, 0}));
+
+    bone->Destroy();
+    EXPECT_FALSE(sail->Readable());
+    EXPECT_TRUE(sail->Bake().empty()) << "no bone to follow";
 }
 
 TEST(Model, ADamagedFileGivesNone) {
