@@ -67,15 +67,15 @@ Mesh RingMesh() {
 }  // namespace
 
 Fx& Fx::I() {
-    static Ref<Fx> instance;
-    if (!instance) instance = Object::Create("Fx")->Add<Fx>();
-    return *instance;
+    static Ref<Fx> inst;
+    if (!inst) inst = Object::Create("Fx")->Add<Fx>();
+    return *inst;
 }
 
 void Fx::Burst(Vec3 position, const Spray& spray) {
     Fx& fx = I();
     for (int i = 0; i < spray.count; ++i) {
-        MeshRenderer& cube = fx.TakeCube();
+        MeshRenderer& cube = fx.Get();
         cube.object->SetLocalPosition(position + Random::InsideUnitSphere() * BirthRadius);
         cube.object->SetLocalScale(spray.size);
         cube.object->SetLocalRotation(Random::Rotation());
@@ -130,23 +130,23 @@ const MeshPtr& Fx::Ring() {
 
 void Fx::Tick() {
     const float dt = Time::Delta();
-    for (Particle& particle : live) {
-        Object& cube = *particle.cube->object;
+    for (P& particle : live) {
+        Object& cube = *particle.t->object;
         particle.life -= dt;
         if (particle.life <= 0) {
             cube.SetActive(false);
-            pool.push_back(particle.cube);
+            pool.push_back(particle.t);
             continue;
         }
-        particle.velocity.y -= particle.gravity * dt;
-        cube.SetLocalPosition(cube.LocalPosition() + particle.velocity * dt);
+        particle.v.y -= particle.grav * dt;
+        cube.SetLocalPosition(cube.LocalPosition() + particle.v * dt);
         cube.Rotate(TumbleRate * dt);
-        cube.SetLocalScale(particle.size * particle.life / particle.maxLife);
+        cube.SetLocalScale(particle.size * particle.life / particle.max);
     }
-    std::erase_if(live, [](const Particle& particle) { return particle.life <= 0; });
+    std::erase_if(live, [](const P& particle) { return particle.life <= 0; });
 }
 
-MeshRenderer& Fx::TakeCube() {
+MeshRenderer& Fx::Get() {
     if (pool.empty()) {
         Object* cube = CreateShape(Shape::Cube, object, Chibi::Mat(Color::White));
         CastNoShadow(*cube);

@@ -47,17 +47,19 @@ public:
     void Tick() override;
 
 private:
-    struct Particle {
-        Ref<MeshRenderer> cube;
-        Vec3 velocity;
-        float life = 0;
-        float maxLife = 0;
-        float size = 0;
-        float gravity = 0;
+    /// One particle in flight.
+    struct P {
+        Ref<MeshRenderer> t;  ///< Its cube.
+        Vec3 v;               ///< Metres a second.
+        float life = 0;       ///< Seconds left.
+        float max = 0;        ///< The life it was born with.
+        float size = 0;       ///< At birth.
+        float grav = 0;       ///< Downwards, in metres a second squared; negative rises.
     };
 
-    MeshRenderer& TakeCube();
+    /// A cube from the pool, or a new one.
+    MeshRenderer& Get();
 
-    std::vector<Particle> live;
+    std::vector<P> live;
     std::vector<Ref<MeshRenderer>> pool;
 };
