@@ -378,7 +378,8 @@ private:
     struct StreetLife {
         /// Active for as long as the street is alive.
         Ref<Object> traffic;
-        float checkT = 0;
+        float check = 0;
+        bool on = true;
         float praiseT = 0;
         int inShop = -1;
     } life;

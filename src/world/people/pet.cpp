@@ -90,7 +90,7 @@ void Pet::Build(Color color) {
     for (const Chibi::PartDef& part : anatomy.trunk) Chibi::Part(model, part);
     if (anatomy.wings) Chibi::Pairs(model, {*anatomy.wings});
 
-    Object* head = Chibi::Part(model, anatomy.head);
+    head = Chibi::Part(model, anatomy.head);
     for (const Chibi::PartDef& part : anatomy.face) Chibi::Part(head, part);
     Chibi::Pairs(head, {anatomy.ears, {Shape::Sphere, {0.17f, 0.1f, 0.4f}, Even(0.13f), Eye}});
 

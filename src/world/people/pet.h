@@ -33,6 +33,8 @@ private:
     Ref<Object> model;
     Ref<Object> tail;
     Quat tailRest;
+    /// Ears, eyes, nose and horns hang here.
+    Ref<Object> head;
     /// Front left, front right, back left, back right.
     std::array<Ref<Object>, 4> legs;
     float phase = 0;

@@ -112,13 +112,13 @@ void World::OfferPrompt(Vec3 p, Ref<Agent> keeper) {
 }
 
 void World::StreetLifeTick(const Street& street, Vec3 p, float dt) {
-    if (Time::Due(life.checkT, NearCheckSeconds)) {
-        const bool on = street.Near(p);
-        life.traffic->SetActive(on);
-        for (Agent* walker : walkers) walker->object->SetActive(on);
-        for (Agent* filmer : tiktokers) filmer->object->SetActive(on);
+    if (Time::Due(life.check, NearCheckSeconds)) {
+        life.on = street.Near(p);
+        life.traffic->SetActive(life.on);
+        for (Agent* walker : walkers) walker->object->SetActive(life.on);
+        for (Agent* filmer : tiktokers) filmer->object->SetActive(life.on);
     }
-    if (!life.traffic->Active()) return;
+    if (!life.on) return;
 
     for (Agent* walker : walkers) Stroll(*walker, street, dt);
     life.praiseT -= dt;
