@@ -26,6 +26,8 @@ public:
     /// Asks a real player for their machine.
     virtual void SendDuel(Agent& /*holder*/, Machine&) {}
 
+    /// Welcomed into the room of the venue that the player is in.
+    virtual bool InRoom() const { return false; }
     /// The number of the room that the player is in, if any.
     virtual std::optional<int> RoomNo() const { return std::nullopt; }
 };

@@ -70,7 +70,7 @@ void Multi::Tick() {
     retryDelay = FirstRetryDelay;
     if (!joinSent) SendJoin();
     Receive();
-    if (inRoom) SendPosIfMoved();
+    if (InRoom()) SendPosIfMoved();
 }
 
 bool Multi::Wanted() const {
@@ -104,7 +104,7 @@ void Multi::ResetAll() {
 }
 
 std::optional<int> Multi::RoomNo() const {
-    return inRoom ? std::optional(roomNo) : std::nullopt;
+    return InRoom() ? std::optional(roomNo) : std::nullopt;
 }
 
 void Multi::OnTravel() {

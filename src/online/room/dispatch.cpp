@@ -116,7 +116,7 @@ void Multi::OnKick(const std::string& reason) {
 }
 
 void Multi::AddRemote(const NetPlayer& who) {
-    if (who.id == myId || !HasPlace(who)) return;
+    if (who.id == MyId() || !HasPlace(who)) return;
 
     RemoveRemote(who.id);
     Agent& a = World::SpawnRemote(ShownName(who), EntryPoint(who), ParseLook(who.look));
@@ -145,6 +145,6 @@ Agent* Multi::Remote(int id) const {
 }
 
 std::string Multi::NameOf(int id) const {
-    if (id == myId) return Game::I->save.name;
+    if (id == MyId()) return Game::I->save.name;
     return Remote(id) ? Remote(id)->displayName : Nameless;
 }

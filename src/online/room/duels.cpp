@@ -96,7 +96,7 @@ void Multi::RpsResult(const NetIn& result) {
     Ui().Notice(Format("{} ra {}, {} ra {} → {} được máy", NameOf(result.p1),
                        ClampedAt(Hands, result.v1), NameOf(result.p2), ClampedAt(Hands, result.v2),
                        NameOf(result.win)));
-    if (result.win != myId) return Ui().Toast("Thua rồi, thử máy khác nha");
+    if (result.win != MyId()) return Ui().Toast("Thua rồi, thử máy khác nha");
 
     Game::I->Track("win");
     Game::I->AddWhey(WinWhey, "Thắng tranh máy");

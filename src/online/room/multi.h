@@ -34,7 +34,11 @@ public:
     void ResetAll();
 
     /// Connected, and welcomed into the current venue's room.
-    bool Active() const { return Open() && inRoom; }
+    bool Active() const { return Open() && InRoom(); }
+    /// Welcomed into the room of the current join.
+    bool InRoom() const override { return inRoom; }
+    /// The player's own id in the room, from its welcome.
+    int MyId() const { return myId; }
     /// The real players in the room, this one included.
     int RealCount() const { return static_cast<int>(remotes.size()) + 1; }
     std::optional<int> RoomNo() const override;

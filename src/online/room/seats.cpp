@@ -52,7 +52,7 @@ Machine* Multi::FindMachine(const std::string& netId) {
 void Multi::OnSit(int id, const std::string& machineId) {
     Machine* m = FindMachine(machineId);
     if (!m) return;
-    if (id == myId) return SeatPlayer(*m);
+    if (id == MyId()) return SeatPlayer(*m);
     if (Agent* holder = Remote(id)) SeatRemote(*holder, *m);
 }
 
