@@ -1,4 +1,7 @@
+#include "catalog/config.h"
 #include "character/chibi.h"
+#include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "world/control/fitting_room.h"
 #include "world/control/player_control.h"
 #include "world/people/pet.h"
@@ -167,6 +170,45 @@ TEST_F(GymLife, AMotorbikeStopsForThePlayerAndHonks) {
     Player().object->SetPosition(inTheWay);
     ASSERT_TRUE(RunUntil([&] { return bike.rider->bubbleT > 0; }, 3));
     EXPECT_LT(bike.object->Position().x, inTheWay.x - 2);
+}
+
+// Replays the fixture's seed: a vehicle's place and speed, then its rider's sex, look and muscle,
+// then for a motorbike alone the helmet's chance and, when it wins, the helmet's colour.
+TEST_F(GymLife, RidersDrawTheirLookMuscleAndHelmetInTurn) {
+    constexpr std::size_t MostLookDraws = 40;
+    Random::Seed(1);
+    std::vector<float> drawn(1 << 16);
+    for (float& value : drawn) value = Random::Value();
+    const auto find = [&](std::size_t from, float low, float high, float value) {
+        std::size_t at = from;
+        while (at < drawn.size() && low + (high - low) * drawn[at] != value) ++at;
+        return at;
+    };
+
+    std::size_t last = 0;
+    for (int i = 0; i < Config::StreetMotos + Config::StreetBikes; ++i) {
+        SCOPED_TRACE(Format("vehicle {}", i));
+        const Vehicle& vehicle = *world->vehicles.at(i);
+        const Chibi& rider = *vehicle.rider->chibi;
+        const bool motor = i < Config::StreetMotos;
+        const std::size_t speed =
+            motor ? find(last, 7, 10, vehicle.speed) : find(last, 3.2f, 4.4f, vehicle.speed);
+        ASSERT_LT(speed, drawn.size());
+        if (i > 0) {
+            EXPECT_EQ(speed, last + 2);
+        }
+
+        EXPECT_EQ(rider.female, drawn[speed + 1] < 0.4f);
+        const std::size_t muscle = find(speed + 2, 0, 0.25f, rider.muscle);
+        ASSERT_LE(muscle, speed + 2 + MostLookDraws);
+        last = muscle;
+        if (!motor) continue;
+
+        const bool helmet = std::ranges::any_of(
+            rider.head->Children(), [](const Object* o) { return o->name == "Non bao hiem"; });
+        EXPECT_EQ(helmet, drawn[++last] < 0.7f);
+        if (helmet) ++last;
+    }
 }
 
 struct LevelUp : GymLife {

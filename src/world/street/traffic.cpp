@@ -16,6 +16,7 @@ struct TwoWheeler {
     /// The seat suits a primitive figure. A rigged one, with its longer limbs, is moved this far.
     Vec3 riggedShift;
     Pose pose;
+    /// Nothing is drawn for it where it is 0.
     float helmetChance;
     float (*build)(Object& owner, int number);
 };
@@ -88,11 +89,13 @@ void World::SpawnTwoWheeler(const Street& street, int index) {
     vehicle.len = kind.length;
     vehicles.push_back(&vehicle);
 
-    const bool helmet = Random::Chance(kind.helmetChance);
+    // Drawn in this order, so that a seed always gives the same street.
     const Look look = StreetLook(Random::Chance(0.4f));
+    const float muscle = Random::Range(0, 0.25f);
+    const bool helmet = kind.helmetChance > 0 && Random::Chance(kind.helmetChance);
     Agent& rider = Spawn({.name = kind.riderName,
                           .look = helmet ? UnderHelmet(look) : look,
-                          .muscle = Random::Range(0, 0.25f),
+                          .muscle = muscle,
                           .speed = 1,
                           .role = &Agent::isStreet});
     rider.hideName = true;
