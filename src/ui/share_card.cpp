@@ -94,18 +94,16 @@ void BuildFrame(Element* card) {
     FrameBar(card, {1, 0}, {1, 1}, {-In, Out}, {-Out, -Out});
 }
 
-void BuildHeader(Element* card, DateTime now) {
+void BuildHeader(Element* card, const ShareCard::Texts& share) {
     if (const TexturePtr logo = Resources::LoadTexture("Branding/logo")) {
         const Vec2 size{LogoWidth, LogoWidth * logo->height / logo->width};
         card->AddChild<Image>("Logo", K::White, Sprite{logo})
             ->Place({0.5f, 1}, {0.5f, 1}, {0, -64}, size);
     }
-    const std::string date =
-        Format("{}, ngày {}", Weekdays[now.DayOfWeek()], now.ToText("dd/MM/yyyy"));
     Image* plate = K::Plate(card, Brown.WithAlpha(1), "Date", Pad(24, 4));
     plate->Place({0.5f, 1}, {0.5f, 1}, {0, -280}, {0, 50});
     plate->Fit(Axes::Width);
-    Center(plate, date, {.size = 30, .color = Cream});
+    Center(plate, share.date, {.size = 30, .color = Cream});
 }
 
 void StatTile(Element* row, std::string_view value, std::string_view label,
@@ -120,55 +118,70 @@ void StatTile(Element* row, std::string_view value, std::string_view label,
     Txt(texts, label, {.size = 26, .color = Cream, .wrap = false});
 }
 
-void BuildStats(Element* body) {
-    const Game& game = *Game::I;
+void BuildStats(Element* body, const ShareCard::Texts& share) {
     Element* standing = K::LE(K::Cells(body, "RowA", 22), {.minH = 150});
-    StatTile(standing, std::to_string(StreakDays()), "ngày liên tiếp", "login");
-    StatTile(standing, Format("Cấp {}", game.Level() + 1), Config::LevelName[game.Level()],
-             "level");
+    StatTile(standing, share.streak, "ngày liên tiếp", "login");
+    StatTile(standing, share.level, share.levelName, "level");
 
     Element* today = K::LE(K::Cells(body, "RowB", 18), {.minH = 130});
-    StatTile(today, K::Num(game.save.kg), "kg đã nâng");
-    StatTile(today, K::Num(game.Today("rep")), "lần tập");
-    StatTile(today, std::to_string(FloorToInt(game.save.playSec / 60)), "phút tập");
+    StatTile(today, share.kg, "kg đã nâng");
+    StatTile(today, share.reps, "lần tập");
+    StatTile(today, share.mins, "phút tập");
 }
 
-void BuildInvitation(Element* body) {
-    const std::string where =
-        ShareLink().empty() ? Config::GameName : ShareCard::ShortLink(ShareLink());
+void BuildInvitation(Element* body, const ShareCard::Texts& share) {
     Image* plate = K::LE(K::Plate(body, Gold, "Cta", {}), {.minH = 96});
     const K::TextOptions onGold{.size = 38, .color = Color::From({46, 26, 10}), .bold = true};
-    Center(plate, K::Esc("Cùng tập tại " + where), onGold)->shadow.reset();
-    Center(body, K::Esc(ShareLink()), {.size = 26, .color = {0.9f, 0.84f, 0.74f}});
+    Center(plate, share.cta, onGold)->shadow.reset();
+    Center(body, share.link, {.size = 26, .color = {0.9f, 0.84f, 0.74f}});
 }
 
-void BuildBody(Element* panel, DateTime now) {
+void BuildBody(Element* panel, const ShareCard::Texts& share) {
     Element* body = K::R(panel, "Body");
     K::V(body, {.spacing = 14, .align = Align::UpperCenter, .expand = true});
     body->Span({0.5f, 0}, {0.5f, 1}, {-BodyWidth / 2, 70}, {BodyWidth / 2, -30});
 
-    Center(body, "Hôm nay tôi đã tập · dáng <b>" + FormName() + "</b>",
-           {.size = 40, .color = Cream});
-    Center(body, K::Esc(Game::I->save.name), {.size = 96, .color = Gold, .bold = true});
-    BuildStats(body);
-    Center(body, Format("“{}”", QuoteOf(now)), {.size = 32, .color = Cream, .italic = true});
-    Center(body, Whereabouts(), {.size = 28, .color = {0.82f, 0.74f, 0.64f}});
-    BuildInvitation(body);
+    Center(body, share.title, {.size = 40, .color = Cream});
+    Center(body, share.name, {.size = 96, .color = Gold, .bold = true});
+    BuildStats(body, share);
+    Center(body, share.quote, {.size = 32, .color = Cream, .italic = true});
+    Center(body, share.place, {.size = 28, .color = {0.82f, 0.74f, 0.64f}});
+    BuildInvitation(body, share);
 }
 
 }  // namespace
 
-Element* ShareCard::Build(Element* parent) {
+ShareCard::Texts ShareCard::FillShare() {
+    const Game& game = *Game::I;
+    const DateTime now = Clock::LocalNow();
+    const std::string where = ShareLink().empty() ? Config::GameName : ShortLink(ShareLink());
+    return {
+        .date = Format("{}, ngày {}", Weekdays[now.DayOfWeek()], now.ToText("dd/MM/yyyy")),
+        .name = K::Esc(game.save.name),
+        .title = "Hôm nay tôi đã tập · dáng <b>" + FormName() + "</b>",
+        .streak = std::to_string(StreakDays()),
+        .level = Format("Cấp {}", game.Level() + 1),
+        .levelName = Config::LevelName[game.Level()],
+        .kg = K::Num(game.save.kg),
+        .reps = K::Num(game.Today("rep")),
+        .mins = std::to_string(FloorToInt(game.save.playSec / 60)),
+        .quote = Format("“{}”", QuoteOf(now)),
+        .place = Whereabouts(),
+        .cta = K::Esc("Cùng tập tại " + where),
+        .link = K::Esc(ShareLink()),
+    };
+}
+
+Element* ShareCard::Build(Element* parent, const Texts& share) {
     Element* card = K::R(parent, "ShareFrame");
     card->Stretch();
     K::Block(card, Brown.WithAlpha(0.55f), "Fade")->Span({0, PanelTop}, {1, FadeTop});
     Image* panel = K::Block(card, Brown, "Panel");
     panel->Span({0, 0}, {1, PanelTop});
 
-    const DateTime now = Clock::LocalNow();
     BuildFrame(card);
-    BuildHeader(card, now);
-    BuildBody(panel, now);
+    BuildHeader(card, share);
+    BuildBody(panel, share);
     return card;
 }
 

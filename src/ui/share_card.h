@@ -8,8 +8,17 @@
 /// The picture that a player shows off with: their day in figures, framed around their flex.
 namespace ShareCard {
 
-/// As it stands now, over the whole parent.
-Element* Build(Element* parent);
+/// What the card says, each text as it shows there.
+struct Texts {
+    std::string date, name, title, streak, level, levelName, kg, reps, mins, quote, place, cta,
+        link;
+};
+
+/// The card's texts, as things stand now.
+Texts FillShare();
+
+/// Over the whole parent.
+Element* Build(Element* parent, const Texts& share);
 
 /// The words that go with the picture of a body of that form.
 std::string Boast(int form);

@@ -62,7 +62,7 @@ Routine UI::ShareRoutine() {
     const int form = Config::FormOf(Game::I->Level());
     StrikePose(*World::I->player);
     SetCamera(FittingRoom::Mode::Share);
-    const Ref<Element> card = ShareCard::Build(canvas);
+    const Ref<Element> card = ShareCard::Build(canvas, ShareCard::FillShare());
     co_await Wait{SettleSeconds};
 
     Texture shot;

@@ -15,17 +15,17 @@ constexpr float BannerDepth = 250;
 }  // namespace
 
 void UI::EnsureStreetUI() {
-    if (street.prompt) return;
+    if (street.promptGo) return;
 
-    street.prompt = K::Btn(safe, "", {}, {.size = 30, .height = 96});
-    street.promptT = K::LabelOf(street.prompt);
+    street.promptGo = K::Btn(safe, "", {}, {.size = 30, .height = 96});
+    street.promptT = K::LabelOf(street.promptGo);
     street.promptT->SetWraps(true);
-    street.prompt->Resize({.maxW = GapWidth});
-    street.prompt->Place({0.5f, 0}, {0.5f, 0}, {0, 430});
-    street.prompt->Fit(Axes::Both);
-    street.prompt->outline = Echo{K::White.WithAlpha(0.6f), {3, -3}};
-    street.prompt->object->Add<Pulse>();
-    street.prompt->Hide();
+    street.promptGo->Resize({.maxW = GapWidth});
+    street.promptGo->Place({0.5f, 0}, {0.5f, 0}, {0, 430});
+    street.promptGo->Fit(Axes::Both);
+    street.promptGo->outline = Echo{K::White.WithAlpha(0.6f), {3, -3}};
+    street.promptGo->object->Add<Pulse>();
+    street.promptGo->Hide();
 
     Image* banner = K::Img(safe, K::PanelC.WithAlpha(0.92f), "Guide");
     K::H(banner, {.margins = {26, 14, 12, 12}, .spacing = 14, .align = Align::MiddleCenter});
@@ -33,9 +33,9 @@ void UI::EnsureStreetUI() {
     banner->Fit(Axes::Both);
     banner->Hide();
 
-    street.guide = banner;
+    street.guideGo = banner;
     street.guideT = K::T(banner, "", {.size = 26, .color = K::White, .bold = true, .wrap = false});
-    street.guideAuto =
+    street.guideAutoGo =
         K::Btn(banner, "Tự đi tiếp", [] { World::I->ResumeGuide(); }, {.size = 24, .height = 64});
     K::Btn(banner, "Hủy", [] { World::I->StopGuide(); },
            {.skin = K::Secondary, .size = 24, .height = 64});
@@ -43,25 +43,25 @@ void UI::EnsureStreetUI() {
 
 void UI::ShowPrompt(const std::string& text, Action act) {
     EnsureStreetUI();
-    street.prompt->onClick = std::move(act);
+    street.promptGo->onClick = std::move(act);
     street.promptT->SetText(K::Esc(text));
-    street.prompt->position.x = Screen::Height() > Screen::Width() ? GapShift : 0;
-    street.prompt->Show();
+    street.promptGo->position.x = Screen::Height() > Screen::Width() ? GapShift : 0;
+    street.promptGo->Show();
 }
 
 void UI::HidePrompt() {
-    if (street.prompt) street.prompt->Hide();
+    if (street.promptGo) street.promptGo->Hide();
 }
 
 void UI::ShowGuide(const std::string& text, bool walking) {
     EnsureStreetUI();
     street.guideT->SetText(K::Esc(text));
-    street.guideAuto->Show(!walking);
-    street.guide->Show();
-    street.guide->position.y = -BannerDepth;
-    HangBelow(*street.guide, {hud.stats, hud.buffsBox});
+    street.guideAutoGo->Show(!walking);
+    street.guideGo->Show();
+    street.guideGo->position.y = -BannerDepth;
+    HangBelow(*street.guideGo, {hud.stats, hud.buffsBox});
 }
 
 void UI::HideGuide() {
-    if (street.guide) street.guide->Hide();
+    if (street.guideGo) street.guideGo->Hide();
 }

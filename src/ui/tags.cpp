@@ -111,10 +111,11 @@ void UI::TrackAgent(Agent& a) {
     Element* root = TagRoot(labels, a.displayName);
     K::V(root, {.spacing = TagSpacing, .align = Align::LowerCenter});
 
-    Tag& tag = tags.emplace_back(Tag{.a = &a, .root = root});
-    tag.bubbleText = TagText(K::Plate(root, K::Paper, "Bubble", Pad(16, 8)), {.size = 24});
-    tag.streakText = TagText(K::Plate(root, K::Accent, "Streak", Pad(10, 1)),
-                             {.size = 20, .color = K::White, .bold = true});
+    Tag& tag = tags.emplace_back(Tag{.a = &a, .rt = root});
+    tag.bubble = K::Plate(root, K::Paper, "Bubble", Pad(16, 8));
+    tag.bubbleText = TagText(tag.bubble, {.size = 24});
+    tag.streakGo = K::Plate(root, K::Accent, "Streak", Pad(10, 1));
+    tag.streakText = TagText(tag.streakGo, {.size = 20, .color = K::White, .bold = true});
     tag.nameBg = K::Plate(root, PlateColor(a), "Name", Pad(14, 3));
     tag.nameText = TagText(tag.nameBg, {.size = 26, .color = K::White, .bold = true});
     tag.nameText->SetText(K::Esc(a.displayName));
@@ -129,12 +130,12 @@ void UI::TrackMachine(Machine& m) {
     back->Stretch();
     Image* dot = K::LE(K::Img(root, K::Good, "Dot"), K::Square(16));
     back->pointerTarget = dot->pointerTarget = false;
-    tags.push_back({.m = &m, .root = root, .nameText = TagText(root, {.size = 22}), .dot = dot});
+    tags.push_back({.m = &m, .rt = root, .nameText = TagText(root, {.size = 22}), .dot = dot});
 }
 
 void UI::UntrackAgent(Agent& a) {
     for (const Tag& tag : tags) {
-        if (tag.a == &a && tag.root) tag.root->object->Destroy();
+        if (tag.a == &a && tag.rt) tag.rt->object->Destroy();
     }
     std::erase_if(tags, [&](const Tag& tag) { return tag.a == &a; });
 }
@@ -171,16 +172,16 @@ void UI::PlaceTags(const Camera& camera, Vec3 player) {
         if (tag.m) point = UpdateMachineTag(tag, player);
 
         const Vec3 pixel = point ? camera.WorldToScreen(*point) : Vec3{};
-        tag.root->Show(pixel.z > 0);
-        tag.root->position = Vec2{pixel.x, pixel.y} / scale;
+        tag.rt->Show(pixel.z > 0);
+        tag.rt->position = Vec2{pixel.x, pixel.y} / scale;
         tag.depth = tag.a && tag.a->isPlayer ? 0 : pixel.z;
     }
 
     for (const Tag& tag : tags) {
-        if (!tag.m || !tag.m->occupant || !tag.root->Shown()) continue;
+        if (!tag.m || !tag.m->occupant || !tag.rt->Shown()) continue;
 
         const Tag* holder = FindIn(tags, [&](const Tag& t) { return t.a == tag.m->occupant; });
-        if (holder && holder->root->Shown()) StackAbove(*tag.root, *holder->root);
+        if (holder && holder->rt->Shown()) StackAbove(*tag.rt, *holder->rt);
     }
     UntangleTags();
 }
@@ -195,13 +196,13 @@ void UI::UntangleTags() {
 
     std::vector<const Tag*> nearestFirst;
     for (const Tag& tag : tags) {
-        if (tag.root->Shown()) nearestFirst.push_back(&tag);
+        if (tag.rt->Shown()) nearestFirst.push_back(&tag);
     }
     std::ranges::stable_sort(nearestFirst, {}, &Tag::depth);
 
     std::vector<Element*> badges;
     for (const Tag* tag : nearestFirst) {
-        Element& root = *tag->root;
+        Element& root = *tag->rt;
         if (tag->m) {
             Claim(root, root, taken);
             continue;
@@ -209,20 +210,20 @@ void UI::UntangleTags() {
 
         const Agent& a = *tag->a;
         const bool always = a.isPlayer || (a.isRemote && a.bubbleT > 0);
-        Element& bubble = *tag->bubbleText->Parent();
+        Element& bubble = *tag->bubble;
         if (!Claim(a.hideName ? bubble : *tag->nameBg, root, taken, always) || a.hideName) continue;
 
         if (bubble.Shown()) Claim(bubble, bubble, taken, always);
-        if (a.streak > 1) badges.push_back(tag->streakText->Parent());
+        if (a.streak > 1) badges.push_back(tag->streakGo);
     }
     for (Element* badge : badges) Claim(*badge, *badge, taken);
 
     // The nearer is drawn over the farther.
     const auto drawnAt = [&](const Tag* tag) {
-        return std::ranges::find(labels->object->Children(), tag->root->object);
+        return std::ranges::find(labels->object->Children(), tag->rt->object);
     };
     if (std::ranges::is_sorted(nearestFirst, std::greater(), drawnAt)) return;
-    for (const Tag* tag : nearestFirst) tag->root->object->MoveToFirst();
+    for (const Tag* tag : nearestFirst) tag->rt->object->MoveToFirst();
 }
 
 /// Brings it up to date, and returns where it floats; nothing while it is not to be seen.
@@ -235,10 +236,10 @@ std::optional<Vec3> UI::UpdateAgentTag(Tag& tag, Vec3 player) {
     if (a.streak != tag.shownStreak) {
         tag.shownStreak = a.streak;
         tag.streakText->SetText(Format("Chuỗi {} ngày", a.streak));
-        tag.streakText->Parent()->Show(a.streak > 1);
+        tag.streakGo->Show(a.streak > 1);
     }
 
-    tag.bubbleText->Parent()->Show(a.bubbleT > 0 && !a.bubble.empty());
+    tag.bubble->Show(a.bubbleT > 0 && !a.bubble.empty());
     if (a.bubble != tag.shown) {
         tag.shown = a.bubble;
         tag.bubbleText->SetText(K::Esc(Wrap(a.bubble)));

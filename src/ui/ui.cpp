@@ -124,7 +124,7 @@ void UI::Toast(const std::string& text) {
 void UI::PlaceToast() {
     toast->Resize({.maxW = canvas->Size().x - 2 * ToastMargin});
     toast->position.y = CloseUp() ? -CloseUpToastDepth : -ToastDepth;
-    if (!SheetOpen()) HangBelow(*toast, {hud.stats, hud.buffsBox, street.guide});
+    if (!SheetOpen()) HangBelow(*toast, {hud.stats, hud.buffsBox, street.guideGo});
 }
 
 void UI::HangBelow(Element& strip, std::initializer_list<Element*> parts) const {

@@ -153,7 +153,7 @@ public:
     // Duels (games/duels.cpp)
 
     void RPS(Agent& foe, std::function<void(bool won)> done) override;
-    void TapRace(const std::string& title, float secs, float foeRate, Agent& foe,
+    void TapRace(const std::string& title, float secs, float rate, Agent& foe,
                  std::function<void(bool won)> done) override;
     void Spot(Agent& foe, std::function<void(int hits)> done, const SpotTexts& texts) override;
 
@@ -353,7 +353,8 @@ private:
     struct Tag {
         Ref<Agent> a;
         Ref<Machine> m;
-        Ref<Element> root;
+        Ref<Element> rt;
+        Ref<Element> bubble, streakGo;
         Ref<Label> bubbleText, streakText, nameText;
         Ref<Image> dot, nameBg;
         /// What was last written, so that texts are made only when they change.
@@ -376,7 +377,7 @@ private:
     void RefreshWorkoutHint();
 
     struct Workout {
-        Ref<Element> panel, lift;
+        Ref<Element> panel, liftRt;
         Ref<Label> name, meta, hint;
         Ref<Image> stamFill;
         float warnAt = 0;
@@ -424,8 +425,8 @@ private:
     void EnsureStreetUI();
 
     struct StreetOverlays {
-        Ref<Button> prompt;
-        Ref<Element> guide, guideAuto;
+        Ref<Button> promptGo;
+        Ref<Element> guideGo, guideAutoGo;
         Ref<Label> promptT, guideT;
     } street;
 

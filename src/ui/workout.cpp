@@ -61,7 +61,7 @@ void UI::BuildWorkout() {
 
     workout.stamFill =
         K::Bar(panel, {.track = K::White.WithAlpha(0.18f), .fill = K::Good, .height = 16});
-    workout.lift =
+    workout.liftRt =
         PressButton::Make(panel, "Lift", "NÂNG!", Do(&UI::Lift), {.size = 64, .height = 150})
             ->Face();
 
@@ -148,7 +148,7 @@ void UI::WarnTired(const std::string& text) {
 }
 
 void UI::Float(const std::string& text, Element* from) {
-    const Rect source = (from ? from : workout.lift.Get())->ScreenRect();
+    const Rect source = (from ? from : workout.liftRt.Get())->ScreenRect();
     const Vec2 away{Random::Range(-FloatScatter, FloatScatter), 0.6f * source.height};
 
     Label* label = K::Caption(canvas, text, 40, K::Accent);

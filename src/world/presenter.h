@@ -76,7 +76,7 @@ public:
 
     // Duels. One whose sheet is replaced never calls back.
     virtual void RPS(Agent& /*foe*/, std::function<void(bool won)>) {}
-    virtual void TapRace(const std::string& /*title*/, float /*secs*/, float /*foeRate*/,
+    virtual void TapRace(const std::string& /*title*/, float /*secs*/, float /*rate*/,
                          Agent& /*foe*/, std::function<void(bool won)>) {}
     virtual void Spot(Agent& /*foe*/, std::function<void(int hits)>, const SpotTexts&) {}
 

@@ -39,6 +39,8 @@ protected:
 
 private:
     Routine WaitStart(Ref<Studio> studio, Ref<Label> info);
+    /// Empties it for what is to fill it next, and returns it.
+    Element* ClearClassBody();
 
     int classHits = 0;
     float unpaidSeconds = 0;

@@ -20,7 +20,7 @@ bool Attending(const Studio* studio) {
 Routine ClassGame::Run(Ref<Studio> studio, Ref<Label> info) {
     co_await WaitStart(studio, info);
 
-    object->DestroyChildren();
+    ClearClassBody();
     Build();
     while (Attending(studio) && studio->Running()) {
         const std::string status = Step(*studio);
@@ -32,13 +32,18 @@ Routine ClassGame::Run(Ref<Studio> studio, Ref<Label> info) {
 
 Routine ClassGame::WaitStart(Ref<Studio> studio, Ref<Label> info) {
     const Ref<Label> countdown =
-        K::T(this, "", {.size = 30, .color = K::White, .align = Align::MiddleCenter});
+        K::T(ClearClassBody(), "", {.size = 30, .color = K::White, .align = Align::MiddleCenter});
     while (Attending(studio) && !studio->Running()) {
         info->SetText("Đã vào chỗ. Lớp bắt đầu lúc " + studio->StartText() + ".");
         countdown->SetText(
             Format("Còn {} phút. Đứng khởi động chút nha.", CeilToInt(studio->MinutesUntil())));
         co_await Wait{CountdownInterval};
     }
+}
+
+Element* ClassGame::ClearClassBody() {
+    object->DestroyChildren();
+    return this;
 }
 
 bool ClassGame::PayStamina(float cost) {

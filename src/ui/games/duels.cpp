@@ -124,13 +124,13 @@ public:
         result = K::Caption(this, "", 40, K::Ink);
     }
 
-    Routine Run(float secs, float foeRate) {
+    Routine Run(float secs, float rate) {
         while (mine.taps == 0) co_await NextFrame{};
 
         for (float left = secs; left > 0;) {
             left -= Time::Delta();
             theirs.taps +=
-                foeRate * Time::Delta() * Random::Range(1 - FoeUnsteadiness, 1 + FoeUnsteadiness);
+                rate * Time::Delta() * Random::Range(1 - FoeUnsteadiness, 1 + FoeUnsteadiness);
             countdown->SetText(Format("Còn {:.1f} giây", std::max(0.0f, left)));
             co_await NextFrame{};
             mine.Show(secs * FullRate);
@@ -219,11 +219,11 @@ void UI::RPS(Agent& foe, std::function<void(bool)> done) {
                    std::move(done));
 }
 
-void UI::TapRace(const std::string& title, float secs, float foeRate, Agent& foe,
+void UI::TapRace(const std::string& title, float secs, float rate, Agent& foe,
                  std::function<void(bool)> done) {
     Race* race = Open<Race>(title, "Bấm thật nhanh. Bắt đầu tính giờ từ lần bấm đầu tiên.", foe,
                             std::move(done));
-    mini = race->Start(race->Run(secs, foeRate));
+    mini = race->Start(race->Run(secs, rate));
 }
 
 void UI::Spot(Agent& foe, std::function<void(int)> done, const SpotTexts& texts) {

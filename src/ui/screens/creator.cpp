@@ -11,8 +11,8 @@ struct Fitting {
     /// The free first creation, which cannot be cancelled.
     bool first = false;
     /// What the player looked like, and wore, when it began.
-    Appearance backup;
-    std::string shirt;
+    Appearance creatorBackup;
+    std::string creatorShirt;
 };
 
 void Draw(const Fitting& fitting);
@@ -55,8 +55,8 @@ void PickTattoo(const Fitting& fitting, int tattoo) {
 // Finishing
 
 void Cancel(const Fitting& fitting) {
-    SavedLook() = fitting.backup;
-    Game::I->Equip(fitting.shirt);
+    SavedLook() = fitting.creatorBackup;
+    Game::I->Equip(fitting.creatorShirt);
     World::I->RebuildPlayer();
     UI::I->CloseSheet();
 }
@@ -74,7 +74,7 @@ void FinishCreation() {
 }
 
 void FinishRestyle(const Fitting& fitting) {
-    if (SavedLook() == fitting.backup) return UI::I->CloseSheet();
+    if (SavedLook() == fitting.creatorBackup) return UI::I->CloseSheet();
     if (Game::I->save.whey < Config::RestyleCost) {
         UI::I->Toast("Không đủ Whey để đổi tạo hình");
         return Cancel(fitting);
@@ -188,5 +188,7 @@ void Draw(const Fitting& fitting) {
 }  // namespace
 
 void UI::CreatorSheet(bool first) {
-    Draw({.first = first, .backup = SavedLook(), .shirt = Game::I->Equipped(Slot::Shirt)});
+    Draw({.first = first,
+          .creatorBackup = SavedLook(),
+          .creatorShirt = Game::I->Equipped(Slot::Shirt)});
 }

@@ -4,17 +4,16 @@
 
 namespace {
 
-struct Tip {
-    const char* key;  ///< Of the tile that it speaks of.
-    const char* text;
-};
+/// The tiles that the tips speak of, which pulse until the player has read them.
+constexpr std::array TipKeys = {"login", "quest", "shop", "wardrobe", "map"};
 
-constexpr Tip Tips[] = {
-    {"login", "<b>Điểm danh</b>: vào game mỗi ngày nhận quà, ngày thứ 7 có áo hiếm."},
-    {"quest", "<b>Nhiệm vụ</b>: tập máy, vào lớp, spot tạ… xong là nhận Whey."},
-    {"shop", "<b>Cửa hàng</b>: đồ mới mỗi ngày, bấm Thử để mặc thử trước khi mua."},
-    {"wardrobe", "<b>Tủ đồ</b>: thay đồ đã có. Sưu tầm đủ món nhận danh hiệu."},
-    {"map", "<b>Bản đồ</b>: lên cấp mở phòng gym xịn hơn, tập được nhiều Cơ hơn."},
+/// What the tips say of those tiles, in the same order.
+constexpr std::array<const char*, TipKeys.size()> Tips = {
+    "<b>Điểm danh</b>: vào game mỗi ngày nhận quà, ngày thứ 7 có áo hiếm.",
+    "<b>Nhiệm vụ</b>: tập máy, vào lớp, spot tạ… xong là nhận Whey.",
+    "<b>Cửa hàng</b>: đồ mới mỗi ngày, bấm Thử để mặc thử trước khi mua.",
+    "<b>Tủ đồ</b>: thay đồ đã có. Sưu tầm đủ món nhận danh hiệu.",
+    "<b>Bản đồ</b>: lên cấp mở phòng gym xịn hơn, tập được nhiều Cơ hơn.",
 };
 
 std::vector<Tile> DailyTiles(const Game& game) {
@@ -71,10 +70,10 @@ void MenuTips(Element* body) {
     Image* card = K::Img(body, K::Warm, "Tips");
     K::V(card, {.margins = Pad(22, 18), .spacing = 10, .expand = true});
     K::T(card, "Mới vào? Bắt đầu từ mấy ô đang nhấp nháy nè", {.size = 28, .bold = true});
-    for (const Tip& tip : Tips) {
+    for (int i = 0; i < Count(TipKeys); ++i) {
         Element* line = K::Line(card, "Tip", 14);
-        UI::IconImage(line, tip.key, 64);
-        K::T(line, tip.text, {.size = 24, .flex = 1});
+        UI::IconImage(line, TipKeys[i], 64);
+        K::T(line, Tips[i], {.size = 24, .flex = 1});
     }
     K::Btn(card, "Đã hiểu", DismissTips, {.height = 80});
 }
@@ -84,8 +83,7 @@ void MenuGroup(Element* body, std::string_view title, const std::vector<Tile>& t
     Element* grid = UI::TileGrid(body, 4, 200);
     for (const Tile& tile : tiles) {
         const Button* icon = UI::IconTile(grid, tile);
-        const bool hasTip = FindIn(Tips, [&](const Tip& tip) { return tip.key == tile.key; });
-        if (hasTip && !Game::I->save.menuTips) icon->object->Add<Pulse>();
+        if (IsIn(TipKeys, tile.key) && !Game::I->save.menuTips) icon->object->Add<Pulse>();
     }
 }
 
