@@ -69,6 +69,17 @@ TEST_F(Contests, SpottingPaysForWellTimedPressesOnly) {
     }
 }
 
+TEST_F(Contests, EveryPressOnTheTimingBarMovesItsZoneTheLastOneToo) {
+    UI::I->Spot(*World::I->bots.front(), [](int) {}, {});
+    for (int press = 1; press <= 3; ++press) {
+        const float zone = AreaOf("Zone").x;
+        game.Tap("ĐỠ!");
+        game.Wait(0.1);
+        EXPECT_NE(AreaOf("Zone").x, zone) << "press " << press;
+    }
+    EXPECT_TRUE(game.Shows("Lượt 3/3"));
+}
+
 TEST_F(Contests, ATrainerIsPaidForALessonAndThenHasToWait) {
     Save().trainer = true;
     const Agent& pupil = *World::I->bots.front();

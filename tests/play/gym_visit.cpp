@@ -7,11 +7,6 @@ namespace {
 
 constexpr float Forever = 1e6f;
 
-Rect AreaOf(std::string_view name) {
-    const std::vector<Image*> images = Scene::All<Image>();
-    return (*FindIn(images, [&](const Image* i) { return i->object->name == name; }))->ScreenRect();
-}
-
 }  // namespace
 
 GymVisit::GymVisit(const SaveData& save, std::string size)
@@ -20,6 +15,11 @@ GymVisit::GymVisit(const SaveData& save, std::string size)
     Save().whey = 100;
     Game::I->gameMinutes = 19 * 60 + 16;
     Hush();
+}
+
+Rect GymVisit::AreaOf(std::string_view name) {
+    const std::vector<Image*> images = Scene::All<Image>();
+    return (*FindIn(images, [&](const Image* i) { return i->object->name == name; }))->ScreenRect();
 }
 
 void GymVisit::Hush() {

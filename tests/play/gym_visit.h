@@ -19,6 +19,8 @@ struct GymVisit {
     static Studio& StudioOf(ClassKind kind);
     /// Sets the game clock that many minutes after the start of the class.
     static void SetClock(ClassKind kind, float minutesIn);
+    /// On the screen, of the first image of that name.
+    static Rect AreaOf(std::string_view name);
 
     /// Taps it, and runs until the player is on it or has its holder's sheet open.
     void Approach(Machine& machine);

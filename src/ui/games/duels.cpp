@@ -167,22 +167,15 @@ public:
         const Action press = [bar = Ref(this)] { bar->pressed = true; };
         button = PressButton::Make(this, "Catch", label, press, {.size = 56, .height = 150});
         result = K::Caption(this, "", 36, K::Ink);
+        ShowRound();
+        DrawZone();
     }
 
     Routine Run() {
-        int hits = 0;
-        for (int round = 0; round < Rounds; ++round) {
-            const float from = Random::Range(ZoneFirst, ZoneLast);
-            zone->Span({from, 0}, {from + ZoneWidth, 1});
-            info->SetText(Format("Lượt {}/{}", round + 1, Rounds));
-            do {
-                co_await NextFrame{};
-                Sweep(MarkSpeed * (1 + SpeedUpPerRound * round));
-            } while (!std::exchange(pressed, false));
-
-            const bool hit = from <= x && x <= from + ZoneWidth;
-            hits += hit;
-            ShowOutcome(result, hit ? "Đỡ chuẩn!" : "Hụt rồi!", hit);
+        while (round < Rounds) {
+            co_await NextFrame{};
+            Sweep(MarkSpeed * (1 + SpeedUpPerRound * round));
+            if (std::exchange(pressed, false)) Judge();
         }
 
         Retire(button);
@@ -192,16 +185,37 @@ public:
 
 private:
     void Sweep(float speed) {
-        x += Time::Delta() * speed * direction;
-        if (x > 1 || x < 0) direction = -direction;
+        x += Time::Delta() * speed * dir;
+        if (x > 1 || x < 0) dir = -dir;
         x = Clamp01(x);
         mark->Span({x, 0.08f}, {x, 0.92f}, {-5, 0}, {5, 0});
     }
 
+    /// Every press, the last one too, is followed by a zone somewhere else.
+    void Judge() {
+        const bool hit = zx <= x && x <= zx + ZoneWidth;
+        hits += hit;
+        ShowOutcome(result, hit ? "Đỡ chuẩn!" : "Hụt rồi!", hit);
+        ++round;
+        ShowRound();
+        DrawZone();
+    }
+
+    void ShowRound() { info->SetText(Format("Lượt {}/{}", std::min(round + 1, Rounds), Rounds)); }
+
+    void DrawZone() {
+        zx = Random::Range(ZoneFirst, ZoneLast);
+        zone->Span({zx, 0}, {zx + ZoneWidth, 1});
+    }
+
     std::string label;
     std::function<void(int)> done;
+    int round = 0;
+    int hits = 0;
+    /// The zone's left edge and the mark, in widths of the track.
+    float zx = 0;
     float x = 0;
-    float direction = 1;
+    float dir = 1;
     bool pressed = false;
     Ref<Image> zone, mark;
     Ref<Label> info, result;
