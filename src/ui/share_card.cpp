@@ -63,6 +63,12 @@ std::string Whereabouts() {
     return K::Esc(place);
 }
 
+/// Only to be looked at: a tap during the picture goes through to what lies below.
+Image* LetThrough(Image* image) {
+    image->pointerTarget = false;
+    return image;
+}
+
 Label* Txt(Element* parent, std::string_view text, const K::TextOptions& options) {
     Label* label = K::T(parent, text, options);
     label->shadow = Echo{{0, 0, 0, 0.6f}, {2, -3}};
@@ -82,7 +88,7 @@ Label* Center(Element* parent, std::string_view text, K::TextOptions options) {
 }
 
 void FrameBar(Element* card, Vec2 from, Vec2 to, Vec2 offsetMin, Vec2 offsetMax) {
-    K::Block(card, Gold.WithAlpha(0.75f), "Vien")->Span(from, to, offsetMin, offsetMax);
+    LetThrough(K::Block(card, Gold.WithAlpha(0.75f), "Vien"))->Span(from, to, offsetMin, offsetMax);
 }
 
 void BuildFrame(Element* card) {
@@ -97,7 +103,7 @@ void BuildFrame(Element* card) {
 void BuildHeader(Element* card, const ShareCard::Texts& share) {
     if (const TexturePtr logo = Resources::LoadTexture("Branding/logo")) {
         const Vec2 size{LogoWidth, LogoWidth * logo->height / logo->width};
-        card->AddChild<Image>("Logo", K::White, Sprite{logo})
+        LetThrough(card->AddChild<Image>("Logo", K::White, Sprite{logo}))
             ->Place({0.5f, 1}, {0.5f, 1}, {0, -64}, size);
     }
     Image* plate = K::Plate(card, Brown.WithAlpha(1), "Date", Pad(24, 4));
@@ -108,7 +114,7 @@ void BuildHeader(Element* card, const ShareCard::Texts& share) {
 
 void StatTile(Element* row, std::string_view value, std::string_view label,
               const std::string& icon = {}) {
-    Image* tile = K::Img(row, Lerp(Brown.WithAlpha(1), K::White, 0.07f), "Stat");
+    Image* tile = LetThrough(K::Img(row, Lerp(Brown.WithAlpha(1), K::White, 0.07f), "Stat"));
     K::H(tile, {.margins = Pad(22, 10), .spacing = 16, .align = Align::MiddleCenter});
     K::LE(tile, {.flexH = 1})->outline = Echo{Gold.WithAlpha(0.55f), {2, -2}};
     if (!icon.empty()) UI::IconImage(tile, icon, 84);
@@ -175,8 +181,8 @@ ShareCard::Texts ShareCard::FillShare() {
 Element* ShareCard::Build(Element* parent, const Texts& share) {
     Element* card = K::R(parent, "ShareFrame");
     card->Stretch();
-    K::Block(card, Brown.WithAlpha(0.55f), "Fade")->Span({0, PanelTop}, {1, FadeTop});
-    Image* panel = K::Block(card, Brown, "Panel");
+    LetThrough(K::Block(card, Brown.WithAlpha(0.55f), "Fade"))->Span({0, PanelTop}, {1, FadeTop});
+    Image* panel = LetThrough(K::Block(card, Brown, "Panel"));
     panel->Span({0, 0}, {1, PanelTop});
 
     BuildFrame(card);

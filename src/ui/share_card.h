@@ -17,7 +17,7 @@ struct Texts {
 /// The card's texts, as things stand now.
 Texts FillShare();
 
-/// Over the whole parent.
+/// Over the whole parent. Nothing on it catches the pointer.
 Element* Build(Element* parent, const Texts& share);
 
 /// The words that go with the picture of a body of that form.

@@ -54,6 +54,16 @@ TEST_F(Share, APlayerOnAMachineIsPicturedTrainingThere) {
     EXPECT_LT(Distance(player.object->Forward(), facing), 1e-4f);
 }
 
+TEST_F(Share, TheCardLetsATapThroughToTheGymBehindIt) {
+    Flex();
+    game.Tap(Offer);
+    game.Wait(0.1);
+    ASSERT_TRUE(game.Shows("Hôm nay tôi đã tập"));
+    for (float y = 1; y < 960; y += 2) {
+        for (float x = 1; x < 540; x += 2) ASSERT_FALSE(UI::I->OverUI({x, y})) << x << ", " << y;
+    }
+}
+
 TEST(ShareLink, ShortensToHostAndPath) {
     const std::pair<const char*, const char*> links[] = {
         {"https://ironvale.example/tai/?ref=anh", "ironvale.example/tai"},
