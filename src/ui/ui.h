@@ -389,7 +389,9 @@ private:
     struct ClassPanel {
         Ref<Element> panel;
         Ref<Label> title, info;
-        Ref<ClassGame> game;
+        /// The running game, which is also what it shows in the panel.
+        Ref<ClassGame> body;
+        RoutineHandle loop;
     } lesson;
 
     // sharing.cpp

@@ -90,19 +90,21 @@ void UI::StartClassGame(Studio& s) {
     StopClassGame();
     ShowClassPanel(true);
     lesson.title->SetText(s.Title() + " · " + s.Coach());
-    lesson.game = K::V(ClassGame::Make(lesson.panel, s.kind), {.spacing = 12, .expand = true});
-    lesson.game->Start(lesson.game->Run(&s, lesson.info));
+    lesson.body = K::V(ClassGame::Make(lesson.panel, s.kind), {.spacing = 12, .expand = true});
+    lesson.loop = lesson.body->Start(lesson.body->Run(&s, lesson.info));
 }
 
 void UI::StopClassGame() {
-    if (lesson.game) lesson.game->object->Destroy();
+    lesson.loop.Stop();
+    lesson.loop = {};
+    if (lesson.body) lesson.body->object->Destroy();
     ShowClassPanel(false);
     World::I->player->drive = -1;
 }
 
 void UI::FinishClassGame(Studio& s) {
     // A player who is still on the way to their spot has no game yet.
-    const float score = lesson.game ? lesson.game->Score() : 0;
+    const float score = lesson.body ? lesson.body->Score() : 0;
     const int bonus =
         RoundToInt((score * BonusPerPoint + BaseBonus) * World::I->venue->Def().wheyMult);
 
