@@ -173,7 +173,7 @@ public:
     /// Ends it early, without its reward.
     void StopLeisure();
     /// In the water or the steam, not merely on the way there.
-    bool InLeisure() const { return leisure.exit.has_value(); }
+    bool InLeisure() const { return leisureExit.has_value(); }
 
     // The walking guide (street/guide.cpp)
 
@@ -302,15 +302,18 @@ private:
     // gym/leisure.cpp
     void StartLeisure(const Interactable& spot, Routine stay);
     void EndLeisure();
+    /// Off the machine, out of the class and the queue, and standing still.
+    void LeisureLeave();
     Routine Visit(Vec3 standAt, Routine stay);
     Routine SwimRoutine(Ref<Interactable> pool);
     Routine SaunaRoutine(Ref<Interactable> sauna);
+    /// Full stamina, the drink's buff, and the day's Whey the first time.
+    static void Reward(const std::string& key, const std::string& what, const char* buff,
+                       float buffSeconds);
 
-    struct Leisure {
-        RoutineHandle routine;
-        /// Where the player comes out; set only while in the water or the steam.
-        std::optional<Vec3> exit;
-    } leisure;
+    RoutineHandle leisure;
+    /// Where the player comes out; set only while in the water or the steam.
+    std::optional<Vec3> leisureExit;
     std::vector<Ref<Interactable>> relaxSpots;
 
     // people/cast.cpp

@@ -50,19 +50,6 @@ void Refill(float seconds) {
     Game::I->stamina = std::min(most, Game::I->stamina + Time::Delta() * most / seconds);
 }
 
-void PayReward(const std::string& key, const std::string& what, const char* buff,
-               float buffSeconds) {
-    Game& game = *Game::I;
-    game.stamina = game.MaxStamina();
-    game.ExtendBuff(buff, buffSeconds);
-    game.Track(key);
-    if (IsIn(game.save.dayClaimed, key)) return Ui().Toast(what + " xong: đầy thể lực");
-
-    game.save.dayClaimed.push_back(key);
-    game.AddWhey(LeisureWhey, what);
-    Ui().Toast(Format("{} xong: đầy thể lực, +{} Whey", what, LeisureWhey));
-}
-
 }  // namespace
 
 void World::Swim(Interactable& pool) {
@@ -74,8 +61,16 @@ void World::Sauna(Interactable& sauna) {
 }
 
 void World::StartLeisure(const Interactable& spot, Routine stay) {
-    LeaveAll(*player);
-    leisure.routine = Start(Visit(spot.StandAt(), std::move(stay)));
+    StopLeisure();
+    LeisureLeave();
+    leisure = Start(Visit(spot.StandAt(), std::move(stay)));
+}
+
+void World::LeisureLeave() {
+    Leave(*player);
+    LeaveClass(*player);
+    CancelQueue();
+    player->Stop();
 }
 
 // A player who heads elsewhere never arrives, and nothing comes of it.
@@ -86,12 +81,12 @@ Routine World::Visit(Vec3 standAt, Routine stay) {
         if (waited >= LongestWalk) co_return;
         co_await NextFrame{};
     }
-    leisure.exit = standAt;
+    leisureExit = standAt;
     co_await std::move(stay);
 }
 
 void World::StopLeisure() {
-    leisure.routine.Stop();
+    leisure.Stop();
     EndLeisure();
 }
 
@@ -101,7 +96,7 @@ void World::EndLeisure() {
     player->swimming = false;
     player->flexT = 0;
     player->baseY = 0;
-    player->object->SetPosition(*std::exchange(leisure.exit, std::nullopt));
+    player->object->SetPosition(*std::exchange(leisureExit, std::nullopt));
     if (player->pet) player->pet->object->SetActive(true);
 }
 
@@ -137,7 +132,7 @@ Routine World::SwimRoutine(Ref<Interactable> pool) {
 
     EndLeisure();
     Fx::Burst(player->Above(1), Drip);
-    PayReward("swim", "Bơi", "elec", SwimBuffSeconds);
+    Reward("swim", "Bơi", "elec", SwimBuffSeconds);
     player->Say("Sảng khoái ghê!", 3);
 }
 
@@ -166,6 +161,19 @@ Routine World::SaunaRoutine(Ref<Interactable> sauna) {
 
     EndLeisure();
     Fx::Burst(player->Above(1.6f), Drops);
-    PayReward("sauna", "Xông hơi", "bcaa", SaunaBuffSeconds);
+    Reward("sauna", "Xông hơi", "bcaa", SaunaBuffSeconds);
     player->Say(Pick(SaunaLines), 3);
+}
+
+void World::Reward(const std::string& key, const std::string& what, const char* buff,
+                   float buffSeconds) {
+    Game& game = *Game::I;
+    game.stamina = game.MaxStamina();
+    game.ExtendBuff(buff, buffSeconds);
+    game.Track(key);
+    if (IsIn(game.save.dayClaimed, key)) return Ui().Toast(what + " xong: đầy thể lực");
+
+    game.save.dayClaimed.push_back(key);
+    game.AddWhey(LeisureWhey, what);
+    Ui().Toast(Format("{} xong: đầy thể lực, +{} Whey", what, LeisureWhey));
 }

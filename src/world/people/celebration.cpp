@@ -63,7 +63,7 @@ void World::OnStreakUp(int days) {
     player->streak = days;
     Ui().RefreshPlayerTag();
 
-    const std::optional<Reward> reward = Config::StreakReward(days);
+    const std::optional<::Reward> reward = Config::StreakReward(days);
     Ui().Toast(
         Format("Chuỗi tập {} ngày liên tiếp!{}", days, reward ? " Thưởng " + reward->Text() : ""));
     if (!reward) return;
