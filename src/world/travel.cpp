@@ -31,15 +31,19 @@ void World::Travel(Venue& v, Arrival arrival) {
     Game::I->Dirty();
     ListMachines();
     ListStudios();
+    roamArea = v.roam;
+    mirrorArea = v.mirror;
+    shopPoint = v.shopPoint;
+    playerSpawn = v.spawn;
     ApplySky(v.sky);
 
     if (arrival != Arrival::Walk) {
-        PutAt(*player, *v.spawn);
+        PutAt(*player, *playerSpawn);
         player->flexT = 0;
         StopGuide();
     }
     const Object* gate = Street::I ? Street::I->Gate(v.id) : nullptr;
-    lastOutside = (gate ? gate : v.spawn.Get())->Position();
+    lastOutside = (gate ? gate : playerSpawn.Get())->Position();
     BringCrowd();
 
     if (arrival != Arrival::Start) {

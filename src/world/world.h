@@ -63,6 +63,11 @@ public:
     /// In order of tier.
     std::vector<Ref<Venue>> venues;
     Ref<Venue> venue;
+    /// The current venue's, taken from it on travel.
+    Ref<Object> playerSpawn;
+    Ref<Object> shopPoint;
+    Bounds roamArea;
+    Bounds mirrorArea;
     /// Of the whole scene, hidden machines included.
     std::vector<Ref<Machine>> allMachines;
     std::vector<Ref<Studio>> allStudios;

@@ -48,13 +48,13 @@ TEST_F(People, AFlexIsSeenByThreeAtMostAndThenWantsARest) {
 
 TEST_F(People, AFlexAtTheMirrorPaysWheyAndOneUnseenSaysSo) {
     Gather(0);
-    world->venue->mirror = Bounds::OfSize(Player().Position(), {4, 2, 4});
+    world->venue->mirror = world->mirrorArea = Bounds::OfSize(Player().Position(), {4, 2, 4});
     const float whey = game->save.whey;
     world->PlayerFlex(true);
     EXPECT_EQ(ui.toast, "Khoe trước gương: +2 Cơ, +2 Whey");
     EXPECT_FLOAT_EQ(game->save.whey, whey + 2);
 
-    world->venue->mirror = {};
+    world->venue->mirror = world->mirrorArea = {};
     RunSeconds(6.1f);
     world->PlayerFlex(false);
     RunSeconds(0.7f);

@@ -192,7 +192,7 @@ void World::SettleChallenge(Agent& b, Machine& m, Agent& holder) {
 
 void World::Wander(Agent& b, float draw) {
     if (draw < DrawForMirror && venue->HasMirror()) {
-        Walk(b, RandomPoint(venue->mirror), [this, &b] {
+        Walk(b, RandomPoint(mirrorArea), [this, &b] {
             b.FaceTo(b.Position() + venue->mirrorDir * 5);
             b.Become(AState::Idle, 3);
             b.flexT = 2.6f;
@@ -200,10 +200,10 @@ void World::Wander(Agent& b, float draw) {
         });
     } else if (draw < DrawForClothes && venue->clothesPoint) {
         Browse(b, Around(*venue->clothesPoint), RackLines);
-    } else if (draw < DrawForDrinks && venue->shopPoint) {
-        Browse(b, Around(*venue->shopPoint), CounterLines);
+    } else if (draw < DrawForDrinks && shopPoint) {
+        Browse(b, Around(*shopPoint), CounterLines);
     } else {
-        Walk(b, RandomPoint(venue->roam), [&b] {
+        Walk(b, RandomPoint(roamArea), [&b] {
             b.Become(AState::Idle, Random::Range(2, 6));
             MaybeSay(b, 0.3f, Config::IdleLines);
         });

@@ -65,11 +65,11 @@ void World::ActivateBots(int count) {
 
 void World::BringCrowd() {
     ActivateBots(BotTarget(*venue));
-    for (Agent* b : bots) b->object->SetPosition(RandomPoint(venue->roam));
+    for (Agent* b : bots) b->object->SetPosition(RandomPoint(roamArea));
 
     pt->displayName = venue->Def().ptName;
     Ui().RenameAgent(*pt);
-    pt->object->SetPosition(RandomPoint(venue->roam));
+    pt->object->SetPosition(RandomPoint(roamArea));
     pt->timer = 3;
     SeatCrowd();
 }
@@ -93,7 +93,7 @@ void World::AdjustBots(int realOthers) {
         Agent& b = *allBots[i];
         if (i >= count && b.Present()) Dismiss(b);
         if (i < count && !b.Present()) {
-            b.object->SetPosition(RandomPoint(venue->roam));
+            b.object->SetPosition(RandomPoint(roamArea));
             b.Become(AState::Idle, Random::Range(0.5f, 3));
         }
     }

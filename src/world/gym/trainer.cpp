@@ -27,7 +27,7 @@ void World::PTTick(float dt) {
         return;
     }
 
-    pt->MoveTo(RandomPoint(venue->roam), [this] {
+    pt->MoveTo(RandomPoint(roamArea), [this] {
         if (Random::Chance(RemarkChance)) pt->Say(Pick(Config::PTLines));
     });
 }

@@ -27,7 +27,7 @@ void World::PlayerFlex(bool silent) {
     Fx::ForEffect(player->effect, player->Above(1.4f));
 
     Game::I->AddCo(FlexCo);
-    if (venue->HasMirror() && venue->mirror.ContainsFlat(player->Position())) {
+    if (venue->HasMirror() && mirrorArea.ContainsFlat(player->Position())) {
         player->FaceTo(player->Position() + venue->mirrorDir * 5);
         Game::I->AddWhey(MirrorWhey, "Khoe cơ trước gương");
         Ui().Toast("Khoe trước gương: +2 Cơ, +2 Whey");
