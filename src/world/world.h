@@ -187,6 +187,8 @@ public:
     void ResumeGuide();
     void StopGuide();
     bool Guiding() const { return guide.name.has_value(); }
+    /// The way from a to b on the grid; straight to b in a scene without a grid.
+    static std::vector<Vec3> NavPath(Vec3 a, Vec3 b);
 
     // Street life (street/street_life.cpp, street/traffic.cpp, street/filmers.cpp)
 
@@ -369,7 +371,7 @@ private:
 
     struct Guide {
         std::optional<std::string> name;
-        std::vector<Vec3> points;
+        std::vector<Vec3> pts;
         Action done;
         Ref<LineRenderer> line;
         Ref<Object> beacon;

@@ -1,5 +1,7 @@
 #include "world/control/fitting_room.h"
 
+#include <optional>
+
 #include "character/chibi.h"
 #include "platform/core/clock.h"
 #include "platform/scene/camera.h"
@@ -159,20 +161,20 @@ void FittingRoom::SetOverlay(Camera& main, bool on) {
 }
 
 void FittingRoom::Scan() {
-    overhead.emplace();
+    scanned = true;
     for (MeshRenderer* renderer : MeshRenderer::AllRunning()) {
-        if (IsOverhead(*renderer)) overhead->push_back(renderer);
+        if (IsOverhead(*renderer)) overhead.push_back(renderer);
     }
 }
 
 float FittingRoom::ClearDistance(Vec3 head, Vec3 camPos) {
-    if (!overhead) Scan();
+    if (!scanned) Scan();
 
     float clear = Distance(head, camPos);
     if (clear < 0.01f) return clear;
 
     const Ray ray{head, (camPos - head) / clear};
-    for (const MeshRenderer* renderer : *overhead) {
+    for (const MeshRenderer* renderer : overhead) {
         if (!renderer || !renderer->Running()) continue;
 
         const std::optional<float> hit =

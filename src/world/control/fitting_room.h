@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -51,5 +50,7 @@ private:
     Ref<Pet> shownPet;
     bool layered = false;
     Ref<Chibi> layeredFor;
-    std::optional<std::vector<Ref<MeshRenderer>>> overhead;
+    std::vector<Ref<MeshRenderer>> overhead;
+    /// `overhead` has been filled.
+    bool scanned = false;
 };

@@ -17,7 +17,7 @@ constexpr float BeaconTurnRate = 60;
 constexpr Color Orange = "#ff7a1a"_rgb;
 
 void AddPath(std::vector<Vec3>& route, Vec3 from, Vec3 to) {
-    const std::vector<Vec3> path = Nav().FindPath(from, to);
+    const std::vector<Vec3> path = World::NavPath(from, to);
     route.insert(route.end(), path.begin(), path.end());
 }
 
@@ -46,6 +46,10 @@ Object* MakeBeacon() {
 }
 
 }  // namespace
+
+std::vector<Vec3> World::NavPath(Vec3 a, Vec3 b) {
+    return Nav().FindPath(a, b);
+}
 
 void World::GuideTo(Venue& v) {
     if (!Street::I) return Travel(v, Arrival::Teleport);
@@ -102,7 +106,7 @@ void World::StartGuide(std::string name, std::vector<Vec3> points, Action done) 
     guide.beacon->SetPosition(points.empty() ? player->Position() : points.back());
 
     guide.name = name;
-    guide.points = std::move(points);
+    guide.pts = std::move(points);
     guide.done = std::move(done);
     ResumeGuide();
     Ui().Toast("Đang dẫn đường tới " + name);
@@ -113,12 +117,12 @@ void World::ResumeGuide() {
     if (!Guiding()) return;
 
     LeaveAll(*player);
-    if (!guide.points.empty()) {
+    if (!guide.pts.empty()) {
         std::vector<Vec3> back;
-        AddPath(back, player->Position().Flat(), guide.points.front());
-        guide.points.insert(guide.points.begin(), back.begin(), back.end() - 1);
+        AddPath(back, player->Position().Flat(), guide.pts.front());
+        guide.pts.insert(guide.pts.begin(), back.begin(), back.end() - 1);
     }
-    player->FollowPath(guide.points, [this] { FinishGuide(); });
+    player->FollowPath(guide.pts, [this] { FinishGuide(); });
 }
 
 void World::FinishGuide() {
@@ -129,7 +133,7 @@ void World::FinishGuide() {
 
 void World::StopGuide() {
     guide.name.reset();
-    guide.points.clear();
+    guide.pts.clear();
     guide.done = {};
     if (guide.line) guide.line->object->SetActive(false);
     if (guide.beacon) guide.beacon->SetActive(false);
@@ -140,7 +144,7 @@ void World::GuideTick() {
     if (!Guiding()) return;
 
     const Vec3 p = player->Position();
-    std::vector<Vec3>& points = guide.points;
+    std::vector<Vec3>& points = guide.pts;
     while (points.size() > 1 && FlatDistance(points.front(), p) < PassedWithin) {
         points.erase(points.begin());
     }
