@@ -193,7 +193,8 @@ public:
     // Street life (street/street_life.cpp, street/traffic.cpp, street/filmers.cpp)
 
     std::vector<Ref<Vehicle>> vehicles;
-    /// By shop; null where a shop has none.
+    /// In the order of the shops, leaving out a shop without a keeper's spot: the k-th keeper
+    /// stands in the k-th shop only while no shop before it lacks one.
     std::vector<Ref<Agent>> keepers;
     std::vector<Ref<Agent>> walkers;
     std::vector<Ref<Agent>> tiktokers;

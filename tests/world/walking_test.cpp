@@ -187,6 +187,16 @@ TEST_F(Walking, AGymAsksForTheLevelThenForAPassThenLetsThePlayerIn) {
     EXPECT_EQ(game->save.venue, "alley");
 }
 
+TEST_F(Walking, AShopWithoutAKeeperLeavesNoGapAmongTheKeepersAndCanStillBeFound) {
+    ASSERT_EQ(world->keepers.size(), 1u);
+    ASSERT_TRUE(world->keepers[0]);
+    EXPECT_EQ(world->keepers[0]->displayName, Config::KeeperNames[1]);
+
+    world->GuideToShop(1);
+    EXPECT_TRUE(world->Guiding());
+    EXPECT_EQ(ui.toast, "Đang dẫn đường tới Tiem co chu");
+}
+
 TEST_F(Walking, AResumedGuideFindsItsWayBackRoundWalls) {
     world->GuideTo(*world->FindVenue("district"));
     Player().Stop();

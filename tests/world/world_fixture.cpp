@@ -53,6 +53,13 @@ void AddGym(Street& street, const std::string& id, float x) {
     street.doors.push_back(Point(gym, {0, 0, -9}));
 }
 
+// Two clothes shops south of the sidewalk; the first has no keeper.
+void AddShops(Street& street) {
+    street.shopNames = {"Tiem trong", "Tiem co chu"};
+    street.shops = {{{50, 0, -19}, {2, 1, 2}}, {{60, 0, -19}, {2, 1, 2}}};
+    street.keepers = {nullptr, Point(nullptr, {60, 0, -20})};
+}
+
 void BuildTown() {
     Object::Create("Game")->Add<Game>();
     Object::Create("Grid")->Add<GridNav>();
@@ -64,6 +71,7 @@ void BuildTown() {
     AddGym(street, "park", 0);
     AddGym(street, "alley", 40);
     AddGym(street, "district", 80);
+    AddShops(street);
     Object::Create("World")->Add<World>();
     Object::Create("Control")->Add<PlayerControl>();
 }

@@ -38,7 +38,8 @@ struct Witness : Presenter, Room {
 
 /// The world in a bare town. The park covers x and z -10..10, with a wall across z = 5 from
 /// x = -3 to 3; the alley gym lies 40 m east and the district gym, with a studio, 80 m east. Each
-/// has three machines and a pool, and a sidewalk along z = -14 joins them.
+/// has three machines and a pool, and a sidewalk along z = -14 joins them. South of it stand two
+/// clothes shops, at x = 50 and 60; only the second has a keeper.
 struct WorldTest : GameTest {
     WorldTest();
     ~WorldTest() override;

@@ -94,16 +94,16 @@ void World::SpawnStaff(const Venue& start) {
 }
 
 void World::SpawnKeepers(const Street& street) {
-    keepers.resize(street.keepers.size());
-    for (int i = 0; i < Count(keepers); ++i) {
+    for (int i = 0; i < Count(street.keepers); ++i) {
         if (!street.keepers[i]) continue;
 
-        keepers[i] = &Spawn({.name = Config::KeeperNames[i % Count(Config::KeeperNames)],
-                             .look = KeeperLook(i == 0),
-                             .muscle = 0.1f,
-                             .speed = 2,
-                             .role = &Agent::isShopkeeper});
-        keepers[i]->StandOn(*street.keepers[i]);
-        keepers[i]->state = AState::Busy;
+        Agent& keeper = Spawn({.name = Config::KeeperNames[i % Count(Config::KeeperNames)],
+                               .look = KeeperLook(i == 0),
+                               .muscle = 0.1f,
+                               .speed = 2,
+                               .role = &Agent::isShopkeeper});
+        keeper.StandOn(*street.keepers[i]);
+        keeper.state = AState::Busy;
+        keepers.push_back(&keeper);
     }
 }

@@ -66,14 +66,14 @@ void World::GuideTo(Venue& v) {
 }
 
 void World::GuideToShop(int shop) {
-    if (!Street::I || shop < 0 || shop >= Count(keepers)) return;
+    if (!Street::I || shop < 0 || shop >= Count(Street::I->keepers)) return;
 
     const Vec3 middle = Street::I->shops.at(shop).center;
     std::vector<Vec3> route = SetOut();
     route.push_back({middle.x, 0, Street::I->walkNorth});
     route.push_back({middle.x, 0, middle.z - 1});
-    StartGuide(Street::I->shopNames.at(shop), route, [this, keeper = keepers[shop]] {
-        if (keeper) TalkKeeper(*keeper);
+    StartGuide(Street::I->shopNames.at(shop), route, [this, shop] {
+        if (shop < Count(keepers)) TalkKeeper(*keepers[shop]);
     });
 }
 
