@@ -126,7 +126,7 @@ public:
 
         asio::post(io, [this, message = std::move(message)]() mutable {
             outbox.push_back(std::move(message));
-            outboxFilled.cancel();
+            signal.cancel();
         });
     }
 
@@ -238,7 +238,7 @@ private:
                 co_await ws.async_write(asio::buffer(outbox.front()), use_awaitable);
             }
             beast::error_code woken;
-            co_await outboxFilled.async_wait(asio::redirect_error(use_awaitable, woken));
+            co_await signal.async_wait(asio::redirect_error(use_awaitable, woken));
         }
     }
 
@@ -247,8 +247,8 @@ private:
     std::deque<std::string> inbox;
     std::deque<std::string> outbox;
     asio::io_context io;
-    /// Never expires: cancelling it wakes the send loop.
-    asio::steady_timer outboxFilled{io, asio::steady_timer::time_point::max()};
+    /// Wakes the send loop: it never expires, and each message queued cancels its wait.
+    asio::steady_timer signal{io, asio::steady_timer::time_point::max()};
     /// Last, so that it is stopped and joined first. It waits for nothing that a stop does not end.
     std::jthread thread;
 };
