@@ -73,7 +73,7 @@ void World::GuideToShop(int shop) {
     route.push_back({middle.x, 0, Street::I->walkNorth});
     route.push_back({middle.x, 0, middle.z - 1});
     StartGuide(Street::I->shopNames.at(shop), route, [this, shop] {
-        if (shop < Count(keepers)) TalkKeeper(*keepers[shop]);
+        if (shop < Count(keepers) && keepers[shop]) TalkKeeper(*keepers[shop]);
     });
 }
 
