@@ -58,7 +58,8 @@ const char* QuoteOf(DateTime day) {
 
 std::string Whereabouts() {
     std::string place = "Tại " + World::VenueName(*World::I->venue);
-    if (const std::optional<int> room = TheRoom().RoomNo()) place += Format(" · Phòng {}", *room);
+    const Room& room = TheRoom();
+    if (room.InRoom() && room.RoomNo()) place += Format(" · Phòng {}", *room.RoomNo());
     if (!Game::I->save.title.empty()) place += " · " + Game::I->save.title;
     return K::Esc(place);
 }

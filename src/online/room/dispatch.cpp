@@ -32,7 +32,7 @@ std::string ShownName(const NetPlayer& who) {
 Vec3 EntryPoint(const NetPlayer& who) {
     const Vec3 claimed{who.x, 0, who.z};
     const bool walkable = Nav().Walkable(claimed);
-    return walkable ? claimed : World::I->venue->spawn->Position();
+    return walkable ? claimed : World::I->playerSpawn->Position();
 }
 
 void Emote(Agent& a, const std::string& emote) {
